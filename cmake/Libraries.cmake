@@ -1,0 +1,20 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(Boost CONFIG REQUIRED)
+find_package(fmt CONFIG REQUIRED)
+find_package(glm CONFIG REQUIRED)
+find_package(pugixml CONFIG REQUIRED)
+find_package(simdjson CONFIG REQUIRED)
+find_package(spdlog CONFIG REQUIRED)
+find_package(TBB CONFIG REQUIRED)
+
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer epoxy)
+pkg_check_modules(Type REQUIRED IMPORTED_TARGET pangocairo pangoft2 librsvg-2.0 icu-i18n)
+# libzip's own CMake config is broken on Debian.
+pkg_check_modules(Online REQUIRED IMPORTED_TARGET libcurl libsecret-1 libzip)
+
+if(AIRLINE_TESTS)
+  find_package(GTest CONFIG REQUIRED)
+  find_package(benchmark CONFIG REQUIRED)
+  pkg_check_modules(Peer REQUIRED IMPORTED_TARGET cpp-httplib openssl)
+endif()

@@ -1,0 +1,26 @@
+# Compiles the headers that nearly every file uses once, for all targets.
+function(airline_precompile target)
+  file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/Empty.cpp" CONTENT "")
+  add_library(${target} OBJECT "${CMAKE_BINARY_DIR}/Empty.cpp")
+  target_link_libraries(${target} PRIVATE fmt::fmt glm::glm Threads::Threads)
+  target_precompile_headers(${target} PRIVATE
+    <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory>
+    <optional> <span> <string> <unordered_map> <vector> <fmt/format.h> <glm/glm.hpp>
+    <glm/gtc/quaternion.hpp> ${ARGN})
+endfunction()
+
+# Every source below `folder`, except the entry points of programs.
+function(airline_sources result folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  set(${result} ${sources} "${CMAKE_BINARY_DIR}/Empty.cpp" PARENT_SCOPE)
+endfunction()
+
+# One layer of src/: a library named after its folder, on top of the libraries listed.
+function(airline_layer name)
+  airline_sources(sources ${name})
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC ${ARGN})
+  target_precompile_headers(${name} REUSE_FROM common_headers)
+endfunction()
