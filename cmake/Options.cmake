@@ -16,7 +16,8 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wshadow-uncaptured-local -
                     -Wno-missing-field-initializers)
 # The economy is worked out in single precision; a fused multiply-add would change its results.
 add_compile_options(-ffp-contract=off)
-add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+# A precompiled header serves only files built with the same flags, and some libraries add -pthread.
+add_compile_options(-pthread "SHELL:-Xclang -fno-pch-timestamp")
 
 include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=lld AIRLINE_HAS_LLD)
