@@ -18,3 +18,8 @@ if(AIRLINE_TESTS)
   find_package(benchmark CONFIG REQUIRED)
   pkg_check_modules(Peer REQUIRED IMPORTED_TARGET cpp-httplib openssl)
 endif()
+
+# SDL2_mixer passes on a feature macro of a terminal library, which clashes with the C library's own.
+get_target_property(media_options PkgConfig::Media INTERFACE_COMPILE_OPTIONS)
+list(FILTER media_options EXCLUDE REGEX "_SOURCE")
+set_target_properties(PkgConfig::Media PROPERTIES INTERFACE_COMPILE_OPTIONS "${media_options}")
