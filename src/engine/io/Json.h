@@ -40,7 +40,6 @@ void ReadJson(std::string_view text, T& value, JsonMode mode = JsonMode::Lenient
               std::string_view source = {}) {
     JsonCursor cursor(text, source);
     JsonReader(cursor, mode).Read(value);
-    cursor.Finish();
 }
 
 /// Throws JsonError.

@@ -9,115 +9,107 @@
 namespace engine {
 namespace {
 
-namespace ondemand = simdjson::ondemand;
+namespace dom = simdjson::dom;
 
 constexpr std::size_t kDeepestNesting = 32;
 
 /// An array or object that the cursor is inside of.
 struct Level {
-    ondemand::array_iterator element;
-    ondemand::object_iterator member;
     bool isObject = false;
     std::size_t index = 0;
-    std::string_view name;
+    dom::array::iterator element, elementsEnd;
+    dom::object::iterator member, membersEnd;
 };
 
 }  // namespace
 
 struct JsonCursor::State {
     std::string_view source;
-    std::string text;
-    ondemand::parser parser;
-    ondemand::document document;
-    ondemand::value value;
+    dom::parser parser;
+    dom::element value;
+    /// The first level stands for the outside of the text.
     std::array<Level, kDeepestNesting> levels;
-    std::size_t depth = 0;
+    Level* innermost = levels.data();
 
     [[noreturn]] void Fail(std::string_view problem) const {
         std::string path;
-        for (std::size_t i = 1; i < depth; ++i) {
-            const Level& level = levels[i];
-            path += level.isObject ? fmt::format("{}{}", path.empty() ? "" : ".", level.name)
-                                   : fmt::format("[{}]", level.index);
+        for (const Level* level = &levels[1]; level <= innermost; ++level) {
+            path += level->isObject ? fmt::format("{}{}", path.empty() ? "" : ".", level->member.key())
+                                    : fmt::format("[{}]", level->index);
         }
         throw JsonError(fmt::format("{}{}{}{}{}", source, source.empty() ? "" : ": ", path,
                                     path.empty() ? "" : ": ", problem));
     }
 
     template <class T>
-    T Take(simdjson::simdjson_result<T>&& result, std::string_view problem = "this is not valid JSON") const {
-        if (result.error()) [[unlikely]]
+    T As(std::string_view problem) const {
+        T result;
+        if (value.get(result)) [[unlikely]]
             Fail(problem);
-        return std::move(result).value_unsafe();
+        return result;
     }
 
     Level& Enter(bool isObject) {
-        if (depth == kDeepestNesting) Fail("nested too deeply");
-        Level& level = levels[depth++];
+        if (innermost == &levels.back()) Fail("nested too deeply");
+        Level& level = *++innermost;
         level.isObject = isObject;
         level.index = 0;
-        level.name = {};
         return level;
     }
 
     bool Leave() {
-        --depth;
+        --innermost;
         return false;
     }
 
-    bool StandOnElement(Level& level) {
-        if (level.element == ondemand::array_iterator()) return Leave();
-        value = Take(*level.element);
+    bool StandOn(dom::array::iterator element, Level& level) {
+        if (element == level.elementsEnd) return Leave();
+        value = *element;
+        level.element = element;
         return true;
     }
 
-    bool StandOnMember(Level& level, std::string_view& name) {
-        if (level.member == ondemand::object_iterator()) return Leave();
-        ondemand::field field = Take(*level.member);
-        // Names hardly ever hold an escape, and one that does not can be used where it lies.
-        const char* const start = field.key().raw();
-        const char* end = start;
-        while (*end != '"' && *end != '\\') ++end;
-        name = level.name = *end == '"' ? std::string_view(start, end) : Take(field.unescaped_key());
-        value = field.value();
+    bool StandOn(dom::object::iterator member, Level& level, std::string_view& name) {
+        if (member == level.membersEnd) return Leave();
+        name = member.key();
+        value = member.value();
+        level.member = member;
         return true;
     }
 };
 
 JsonCursor::JsonCursor(std::string_view text, std::string_view source) : state_(std::make_unique<State>()) {
-    State& state = *state_;
-    state.source = source;
-    // The parser needs a padded copy anyway. Brackets around it make the outermost value one like any other.
-    const std::size_t length = text.size() + 2;
-    state.text.reserve(length + simdjson::SIMDJSON_PADDING);
-    state.text.append("[").append(text).append("]").append(simdjson::SIMDJSON_PADDING, ' ');
-
-    state.document = state.Take(state.parser.iterate(state.text.data(), length, state.text.size()));
-    Level& outermost = state.Enter(false);
-    outermost.element = state.Take(state.Take(state.document.get_array()).begin());
-    if (!state.StandOnElement(outermost)) Fail("the text is empty");
+    state_->source = source;
+    if (text.empty()) Fail("the text is empty");
+    if (const auto error = state_->parser.parse(text.data(), text.size()).get(state_->value)) {
+        Fail(fmt::format("this is not valid JSON. {}", simdjson::error_message(error)));
+    }
 }
 
 JsonCursor::~JsonCursor() = default;
 
+std::size_t JsonCursor::Length() {
+    return state_->As<dom::array>("expected a list").size();
+}
+
 bool JsonCursor::IsNull() {
-    return state_->Take(state_->value.is_null());
+    return state_->value.is_null();
 }
 
 bool JsonCursor::IsText() {
-    return state_->Take(state_->value.type()) == ondemand::json_type::string;
+    return state_->value.is_string();
 }
 
 bool JsonCursor::Bool() {
-    return state_->Take(state_->value.get_bool(), "expected true or false");
+    return state_->As<bool>("expected true or false");
 }
 
 std::int64_t JsonCursor::Integer() {
-    return state_->Take(state_->value.get_int64(), "expected a whole number");
+    return state_->As<std::int64_t>("expected a whole number");
 }
 
 double JsonCursor::Real() {
-    if (!IsText()) return state_->Take(state_->value.get_double(), "expected a number");
+    if (!IsText()) return state_->As<double>("expected a number");
     const std::string_view name = Text();
     if (name == "Infinity") return std::numeric_limits<double>::infinity();
     if (name == "-Infinity") return -std::numeric_limits<double>::infinity();
@@ -126,42 +118,34 @@ double JsonCursor::Real() {
 }
 
 std::string_view JsonCursor::Text() {
-    return state_->Take(state_->value.get_string(), "expected a text");
+    return state_->As<std::string_view>("expected a text");
 }
 
 bool JsonCursor::FirstElement() {
-    State& state = *state_;
-    ondemand::array array = state.Take(state.value.get_array(), "expected a list");
-    Level& level = state.Enter(false);
-    level.element = state.Take(array.begin());
-    return state.StandOnElement(level);
+    const auto array = state_->As<dom::array>("expected a list");
+    Level& level = state_->Enter(false);
+    level.elementsEnd = array.end();
+    return state_->StandOn(array.begin(), level);
 }
 
 bool JsonCursor::NextElement() {
-    Level& level = state_->levels[state_->depth - 1];
-    ++level.element;
+    Level& level = *state_->innermost;
     ++level.index;
-    return state_->StandOnElement(level);
+    auto next = level.element;
+    return state_->StandOn(++next, level);
 }
 
 bool JsonCursor::FirstMember(std::string_view& name) {
-    State& state = *state_;
-    ondemand::object object = state.Take(state.value.get_object(), "expected an object");
-    Level& level = state.Enter(true);
-    level.member = state.Take(object.begin());
-    return state.StandOnMember(level, name);
+    const auto object = state_->As<dom::object>("expected an object");
+    Level& level = state_->Enter(true);
+    level.membersEnd = object.end();
+    return state_->StandOn(object.begin(), level, name);
 }
 
 bool JsonCursor::NextMember(std::string_view& name) {
-    Level& level = state_->levels[state_->depth - 1];
-    ++level.member;
-    return state_->StandOnMember(level, name);
-}
-
-void JsonCursor::Finish() {
-    const bool hasMore =
-        NextElement() || state_->document.current_location().error() != simdjson::OUT_OF_BOUNDS;
-    if (hasMore) Fail("there is more text after the value");
+    Level& level = *state_->innermost;
+    auto next = level.member;
+    return state_->StandOn(++next, level, name);
 }
 
 void JsonCursor::Fail(std::string_view problem) const {

@@ -23,6 +23,8 @@ public:
     explicit JsonCursor(std::string_view text, std::string_view source = {});
     ~JsonCursor();
 
+    /// The length of the list that the cursor stands on.
+    std::size_t Length();
     bool IsNull();
     bool IsText();
     bool Bool();
@@ -38,9 +40,6 @@ public:
     bool NextElement();
     bool FirstMember(std::string_view& name);
     bool NextMember(std::string_view& name);
-
-    /// Checks that nothing follows the outermost value.
-    void Finish();
 
     [[noreturn]] void Fail(std::string_view problem) const;
 

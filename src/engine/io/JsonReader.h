@@ -126,6 +126,7 @@ private:
     template <class T>
     void ReadList(T& list) {
         list.clear();
+        if constexpr (requires { list.reserve(0); }) list.reserve(cursor_.Length());
         for (bool more = cursor_.FirstElement(); more; more = cursor_.NextElement()) {
             if constexpr (std::same_as<typename T::value_type, bool>) {
                 list.push_back(cursor_.Bool());

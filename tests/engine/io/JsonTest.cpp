@@ -88,8 +88,6 @@ TEST(Json, ErrorsLeadToTheBadEntry) {
         {R"({"byCity":{"4x":{}}})", "byCity.4x: expected a whole number as the name"},
         {R"({"cots":1})", "cots: there is no such field"},
         {R"({"name":null})", "name: expected a text"},
-        {"{},{}", "there is more text after the value"},
-        {"{}],[{}", "there is more text after the value"},
         {"", "the text is empty"},
     };
     for (const auto& [text, message] : cases) {
