@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/math/Color.h"
+
+/// The game's uniform random source. Draw from it only while holding the world lock.
+namespace engine::Random {
+
+void Seed(std::uint32_t seed);
+
+/// From `min` up to but not including `max`; `min` when the two are equal.
+int Range(int min, int max);
+float Range(float min, float max);
+
+/// From 0 up to 1.
+float Value();
+
+Vec2 InsideUnitCircle();
+Color OpaqueColor();
+
+}  // namespace engine::Random
