@@ -20,17 +20,17 @@ def departures():
         Bm = F#5:2 D5 B4 | F#m = C#5:1.5 E5:.5 C#5 A4 | G = B4:1.5 C#5:.5 D5 G5 | D/F# = F#5:3 r
         Em7 = G5:2 E5 B4 | Bm7 = D5:1.5 F#5:.5 A5:2 | Cadd9 = G5:1.5 E5:.5 G5 C6 | Asus4 A = A5:3 r
     """
-    harp, piano = Figure(HARP, 56, RIPPLE, pan=44), Melody(PIANO, 80)
-    strings, basses = Pad(SLOW_STRINGS, 46), Pad(STRINGS, 52, "B")
+    harp, piano = Figure(HARP, 52, RIPPLE, pan=44), Melody(PIANO, 94)
+    strings, basses = Pad(SLOW_STRINGS, 36), Pad(STRINGS, 46, "B")
     return Piece(84, 4, [
         ("Dadd9 | Gadd9/D", harp, strings),
         (opening, piano, harp),
         (closing, piano, harp, strings, basses),
-        (bridge, Melody(HORN, 76, -1), Figure(PIANO, 46, "B C C C"), strings, basses),
-        (closing, Melody(STRINGS, 74), Melody(FLUTE, 66), Melody(HORN, 60, -1), harp, strings,
+        (bridge, Melody(HORN, 70, -1), Figure(PIANO, 46, "B C C C"), strings, basses),
+        (closing, Melody(STRINGS, 68), Melody(FLUTE, 60), Melody(HORN, 52, -1), harp, strings,
          basses),
         ("Bb = F5:2 D5 F5 | C = G5:2 E5 G5", piano, harp, strings, basses),
-        ("D = A5:4", piano, Figure(HARP, 56, LAST_CHORD), strings, basses)])
+        ("D = A5:4", piano, Figure(HARP, 52, LAST_CHORD), strings, basses)])
 
 
 def above_the_clouds():
@@ -46,8 +46,8 @@ def above_the_clouds():
         Gm7 = Bb4:1.5 C5:.5 D5 F5 | Am7 = E5:1.5 F5:.5 G5:2 | Bb = F5:1.5 G5:.5 Bb5 A5
         Csus4 C = G5:3 r
     """
-    left_hand, right_hand = Figure(PIANO, 44, RIPPLE, lowest=53), Melody(PIANO, 72)
-    strings = Pad(SLOW_STRINGS, 38)
+    left_hand, right_hand = Figure(PIANO, 50, RIPPLE, lowest=53), Melody(PIANO, 82)
+    strings = Pad(SLOW_STRINGS, 28)
     return Piece(72, 4, [
         ("Fadd9 | Bbadd9/F", left_hand),
         (opening, right_hand, left_hand),
@@ -73,13 +73,13 @@ def window_seat():
         Em = B4 E5 G5 | G7 = B5:2 G5 | C = E5 G5 C6 | Cm6 = A5:3
         G/D = B5:1.5 A5:.5 G5 | A7 = E5 G5 C#5 | D7sus4 = D5:3 | D7 = r C5 A4
     """
-    guitar = Figure(GUITAR, 56, "B:.5 0:.5 1:.5 2:.5 1:.5 0:.5", pan=48, lowest=57)
+    guitar = Figure(GUITAR, 50, "B:.5 0:.5 1:.5 2:.5 1:.5 0:.5", pan=48, lowest=57)
     flute, bass = Melody(FLUTE, 66), Pad(UPRIGHT_BASS, 58, "B", pan=64, lowest=50)
-    strings = Pad(SLOW_STRINGS, 38)
+    strings = Pad(SLOW_STRINGS, 28)
     return Piece(104, 3, [
         ("G | C/G | G | D7sus4", guitar),
         (waltz, flute, guitar, bass),
-        (trio, Melody(CLARINET, 64, -1), Figure(HARP, 48, "B C C", pan=80), bass, strings),
+        (trio, Melody(CLARINET, 72, -1), Figure(HARP, 48, "B C C", pan=80), bass, strings),
         (waltz, flute, Melody(CELESTA, 46), guitar, bass, strings),
         ("C = E5:2 G5 | Cm6 = Eb5:2 A4", flute, guitar, bass, strings),
         ("G = B4:3", flute, Figure(GUITAR, 54, LAST_CHORD, lowest=57), bass, strings)])
@@ -99,14 +99,14 @@ def southbound():
         A7 = C#5:1.5 G5:2.5 | Dm7 = F5:2.5 E5:.5 D5:.5 C5:.5 | D7 = A4:1.5 F#5:1.5 A5
         G7sus4 = G5:1.5 F5:1.5 D5 | G7 = B4:2 r:2
     """
-    rhythm = (Figure(GUITAR, 48, "C C:1.5 C C:.5", pan=44, ring=False),
-              Figure(UPRIGHT_BASS, 70, "B:1.5 B:.5 F:1.5 F:.5", lowest=50, ring=False))
-    vibes, flute, keys = Melody(VIBRAPHONE, 78), Melody(FLUTE, 64), Pad(ELECTRIC_PIANO, 38)
+    rhythm = (Figure(GUITAR, 44, "C C:1.5 C C:.5", pan=44, ring=False),
+              Figure(UPRIGHT_BASS, 62, "B:1.5 B:.5 F:1.5 F:.5", lowest=50, ring=False))
+    vibes, flute, keys = Melody(VIBRAPHONE, 100), Melody(FLUTE, 64), Pad(ELECTRIC_PIANO, 32)
     return Piece(108, 4, [
         ("Cmaj7 | G7sus4 | Cmaj7 | G7sus4", *rhythm),
         (opening + "|" + closing, vibes, *rhythm),
         (bridge, flute, keys, *rhythm),
-        (opening, Melody(PIANO, 72), keys, *rhythm),
+        (opening, Melody(PIANO, 90), keys, *rhythm),
         (closing, vibes, flute, keys, *rhythm),
         ("Fm6 = r:.5 D5 F5:.5 Ab5:2", vibes, keys, *rhythm),
         ("Cmaj7 = G5:4", vibes, keys, Figure(GUITAR, 52, LAST_CHORD))], slowing_bars=2)
@@ -124,13 +124,13 @@ def night_crossing():
         F = C5 F5 A5:2 | G = B5 A5:.5 G5:.5 D5:2 | Em7 = B4 E5 G5:2 | Am7 = A5 G5:.5 E5:.5 C5:2
         Dm7 = D5 F5 A5 C6 | G = D6:2 B5 G5 | Fmaj7 = A5:3 F5 | Esus4 E = E5:3 r
     """
-    keys = Figure(ELECTRIC_PIANO, 48, "B 0:.5 2:.5 3 1:.5 2:.5", pan=50)
-    pad, piano = Pad(WARM_PAD, 44), Melody(PIANO, 68)
+    keys = Figure(ELECTRIC_PIANO, 38, "B 0:.5 2:.5 3 1:.5 2:.5", pan=50)
+    pad, piano = Pad(WARM_PAD, 40), Melody(PIANO, 84)
     return Piece(68, 4, [
         ("Am | Fmaj7", keys, pad),
         (opening, piano, keys, pad),
-        (middle, Melody(HORN, 62, -1), Figure(HARP, 50, RIPPLE, pan=80), pad),
-        (closing, piano, Melody(VIBRAPHONE, 50, -1), keys, Pad(SLOW_STRINGS, 40)),
+        (middle, Melody(HORN, 56, -1), Figure(HARP, 50, RIPPLE, pan=80), pad),
+        (closing, piano, Melody(VIBRAPHONE, 50, -1), keys, Pad(SLOW_STRINGS, 30)),
         ("F = A5:2 C6:2 | G = B5:2 D6:2", piano, keys, pad),
         ("A = C#6:4", piano, Figure(HARP, 50, LAST_CHORD), pad)])
 
