@@ -56,8 +56,8 @@ def jet(x, y, length, girth, colour):
         shape(f"M{length * 1.1} {-r * .26}L{length * 1.36} 0 {length * 1.1} {r * .26}Z", "#3E4C5A"),
         rounded_solid(f"M{length * .9} {-r * .64}L{length * 1.18} {-r * .4}V{r * .4}"
                       f"L{length * .9} {r * .64}Z", "#8494A4"),
-        rounded_solid(f"M4 {-r * .88}C{length * .25} {-r * 1.1} {length * .65} {-r * 1.08} {length} "
-                      f"{-r * .72}V{r * .72}C{length * .65} {r * 1.08} {length * .25} {r * 1.1} "
+        rounded_solid(f"M4 {-r * .88}C{length * .25} {-r * 1.1} {length * .65} {-r * 1.08} "
+                      f"{length} {-r * .72}V{r * .72}C{length * .65} {r * 1.08} {length * .25} {r * 1.1} "
                       f"4 {r * .88}Z", colour),
         line(f"M{length * .62} {-r * .95}Q{length * .68} 0 {length * .62} {r * .95}", GLASS, 1.2,
              opacity=0.3),
