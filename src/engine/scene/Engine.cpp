@@ -8,6 +8,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/scene/StaticReset.h"
 #include "engine/scene/Time.h"
 #include "engine/threads/WorldLock.h"
 
@@ -25,6 +26,7 @@ Engine::Engine(const EngineOptions& options)
     if (current) throw std::logic_error("an engine is already running");
     current = this;
     Time::Reset();
+    StaticReset::RunAll();
     Random::Seed(options.seed ? *options.seed : std::random_device()());
 }
 
