@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stop_token>
 #include <string>
 
 #include "engine/threads/Routine.h"
@@ -33,7 +34,11 @@ private:
 /// wait for it. Most workers are started with Component::StartWorker instead.
 WorkerHandle StartWorkerToFinish(std::string name, Priority priority, Routine body);
 
-/// True once the calling worker has been told to stop. Long unlocked work polls it.
-bool StopRequested();
+/// Tells the calling worker's long unlocked work that the worker is being stopped.
+std::stop_token StopToken();
+
+inline bool StopRequested() {
+    return StopToken().stop_requested();
+}
 
 }  // namespace engine

@@ -170,8 +170,8 @@ WorkerHandle StartWorkerToFinish(std::string name, Priority priority, Routine bo
     return Engine::Current().GetWorkers().Start(std::move(name), priority, std::move(body), std::nullopt);
 }
 
-bool StopRequested() {
-    return currentStop.stop_requested();
+std::stop_token StopToken() {
+    return currentStop;
 }
 
 }  // namespace engine
