@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+
+#include "online/cloud/CloudProtocol.h"
+
+namespace airline::cloud {
+
+/// Fetches the stored archive and puts the save in it in place of the local one. Gives the number of bytes
+/// fetched; or nothing, with the reason in the log and the local save untouched. Blocks: run it on a worker.
+std::optional<std::size_t> DownloadSave(const engine::HttpRequest& request);
+
+}  // namespace airline::cloud
