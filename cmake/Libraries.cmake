@@ -16,7 +16,7 @@ pkg_check_modules(Online REQUIRED IMPORTED_TARGET libcurl libsecret-1 libzip)
 if(AIRLINE_TESTS)
   find_package(GTest CONFIG REQUIRED)
   find_package(benchmark CONFIG REQUIRED)
-  pkg_check_modules(Peer REQUIRED IMPORTED_TARGET cpp-httplib openssl)
+  pkg_check_modules(Peer REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 
 # SDL2_mixer passes on a feature macro of a terminal library, which clashes with the C library's own.
