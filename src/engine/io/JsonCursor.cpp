@@ -1,6 +1,6 @@
 #include "engine/io/JsonCursor.h"
 
-#include <array>
+#include <bit>
 #include <limits>
 
 #include <fmt/format.h>
@@ -11,105 +11,50 @@ namespace {
 
 namespace dom = simdjson::dom;
 
-constexpr std::size_t kDeepestNesting = 32;
-
-/// An array or object that the cursor is inside of.
-struct Level {
-    bool isObject = false;
-    std::size_t index = 0;
-    dom::array::iterator element, elementsEnd;
-    dom::object::iterator member, membersEnd;
-};
+/// The parser stops counting a container's entries here.
+constexpr std::size_t kLargestCount = 0xFFFFFF;
 
 }  // namespace
 
-struct JsonCursor::State {
-    std::string_view source;
-    dom::parser parser;
-    dom::element value;
-    /// The first level stands for the outside of the text.
-    std::array<Level, kDeepestNesting> levels;
-    Level* innermost = levels.data();
+struct JsonCursor::Parser {
+    dom::parser document;
 
-    [[noreturn]] void Fail(std::string_view problem) const {
-        std::string path;
-        for (const Level* level = &levels[1]; level <= innermost; ++level) {
-            path += level->isObject ? fmt::format("{}{}", path.empty() ? "" : ".", level->member.key())
-                                    : fmt::format("[{}]", level->index);
+    [[gnu::always_inline]] static void Unpack(dom::element element, Value& value) {
+        if (element.is_int64()) {
+            value.kind = Kind::Integer;
+            value.integer = element.get_int64().value_unsafe();
+        } else if (element.is_bool()) {
+            value.kind = Kind::Bool;
+            value.integer = element.get_bool().value_unsafe() ? 1 : 0;
+        } else {
+            value.kind = element.is_string() ? Kind::Text : element.is_null() ? Kind::Null : Kind::Other;
         }
-        throw JsonError(fmt::format("{}{}{}{}{}", source, source.empty() ? "" : ": ", path,
-                                    path.empty() ? "" : ": ", problem));
+        value.element = std::bit_cast<decltype(value.element)>(element);
     }
 
     template <class T>
-    T As(std::string_view problem) const {
+    static T As(const JsonCursor& cursor, std::string_view problem) {
         T result;
-        if (value.get(result)) [[unlikely]]
-            Fail(problem);
+        if (std::bit_cast<dom::element>(cursor.value_->element).get(result)) [[unlikely]]
+            cursor.Fail(problem);
         return result;
-    }
-
-    Level& Enter(bool isObject) {
-        if (innermost == &levels.back()) Fail("nested too deeply");
-        Level& level = *++innermost;
-        level.isObject = isObject;
-        level.index = 0;
-        return level;
-    }
-
-    bool Leave() {
-        --innermost;
-        return false;
-    }
-
-    bool StandOn(dom::array::iterator element, Level& level) {
-        if (element == level.elementsEnd) return Leave();
-        value = *element;
-        level.element = element;
-        return true;
-    }
-
-    bool StandOn(dom::object::iterator member, Level& level, std::string_view& name) {
-        if (member == level.membersEnd) return Leave();
-        name = member.key();
-        value = member.value();
-        level.member = member;
-        return true;
     }
 };
 
-JsonCursor::JsonCursor(std::string_view text, std::string_view source) : state_(std::make_unique<State>()) {
-    state_->source = source;
+JsonCursor::JsonCursor(std::string_view text, std::string_view source)
+    : parser_(std::make_unique<Parser>()), source_(source) {
     if (text.empty()) Fail("the text is empty");
-    if (const auto error = state_->parser.parse(text.data(), text.size()).get(state_->value)) {
+    dom::element root;
+    if (const auto error = parser_->document.parse(text.data(), text.size()).get(root)) {
         Fail(fmt::format("this is not valid JSON. {}", simdjson::error_message(error)));
     }
+    Parser::Unpack(root, root_);
 }
 
 JsonCursor::~JsonCursor() = default;
 
-std::size_t JsonCursor::Length() {
-    return state_->As<dom::array>("expected a list").size();
-}
-
-bool JsonCursor::IsNull() {
-    return state_->value.is_null();
-}
-
-bool JsonCursor::IsText() {
-    return state_->value.is_string();
-}
-
-bool JsonCursor::Bool() {
-    return state_->As<bool>("expected true or false");
-}
-
-std::int64_t JsonCursor::Integer() {
-    return state_->As<std::int64_t>("expected a whole number");
-}
-
-double JsonCursor::Real() {
-    if (!IsText()) return state_->As<double>("expected a number");
+double JsonCursor::Real() const {
+    if (!IsText()) return Parser::As<double>(*this, "expected a number");
     const std::string_view name = Text();
     if (name == "Infinity") return std::numeric_limits<double>::infinity();
     if (name == "-Infinity") return -std::numeric_limits<double>::infinity();
@@ -117,39 +62,50 @@ double JsonCursor::Real() {
     Fail("expected a number");
 }
 
-std::string_view JsonCursor::Text() {
-    return state_->As<std::string_view>("expected a text");
+std::string_view JsonCursor::Text() const {
+    return Parser::As<std::string_view>(*this, "expected a text");
 }
 
-bool JsonCursor::FirstElement() {
-    const auto array = state_->As<dom::array>("expected a list");
-    Level& level = state_->Enter(false);
-    level.elementsEnd = array.end();
-    return state_->StandOn(array.begin(), level);
+std::size_t JsonCursor::EnterList() {
+    const auto list = Parser::As<dom::array>(*this, "expected a list");
+    const std::size_t count = list.size();
+    Value* entry = Enter(count);
+    for (const dom::element element : list) {
+        entry->name = {};
+        Parser::Unpack(element, *entry++);
+    }
+    return count;
 }
 
-bool JsonCursor::NextElement() {
-    Level& level = *state_->innermost;
-    ++level.index;
-    auto next = level.element;
-    return state_->StandOn(++next, level);
+std::size_t JsonCursor::EnterObject() {
+    const auto object = Parser::As<dom::object>(*this, "expected an object");
+    const std::size_t count = object.size();
+    Value* entry = Enter(count);
+    for (const auto [name, element] : object) {
+        entry->name = name;
+        Parser::Unpack(element, *entry++);
+    }
+    return count;
 }
 
-bool JsonCursor::FirstMember(std::string_view& name) {
-    const auto object = state_->As<dom::object>("expected an object");
-    Level& level = state_->Enter(true);
-    level.membersEnd = object.end();
-    return state_->StandOn(object.begin(), level, name);
-}
-
-bool JsonCursor::NextMember(std::string_view& name) {
-    Level& level = *state_->innermost;
-    auto next = level.member;
-    return state_->StandOn(++next, level, name);
+JsonCursor::Value* JsonCursor::Enter(std::size_t count) {
+    if (depth_ == kDeepestNesting || count >= kLargestCount) Fail("too deep or too long");
+    Level& level = levels_[depth_++];
+    level.container = value_;
+    if (level.entries.size() < count) level.entries.resize(count);
+    value_ = level.entries.data();
+    return level.entries.data();
 }
 
 void JsonCursor::Fail(std::string_view problem) const {
-    state_->Fail(problem);
+    std::string path;
+    for (std::size_t i = 0; i < depth_; ++i) {
+        const Value* entry = i + 1 < depth_ ? levels_[i + 1].container : value_;
+        path += entry->name.empty() ? fmt::format("[{}]", entry - levels_[i].entries.data())
+                                    : fmt::format("{}{}", path.empty() ? "" : ".", entry->name);
+    }
+    throw JsonError(fmt::format("{}{}{}{}{}", source_, source_.empty() ? "" : ": ", path,
+                                path.empty() ? "" : ": ", problem));
 }
 
 }  // namespace engine

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <memory>
 #include <string>
 
 #include "engine/io/JsonCursor.h"
 #include "engine/io/JsonShapes.h"
+#include "engine/io/Text.h"
 
 namespace engine {
 
@@ -47,16 +46,18 @@ private:
     /// taken in one pass over the list; any other order only costs more passes.
     struct Matcher {
         JsonReader& reader;
-        std::string_view name;
-        bool hasMember = false;
-        bool matched = false;
+        std::size_t membersLeft;
 
         template <std::size_t Size>
-        void operator()(const char (&field)[Size], auto& value) {
-            if (!hasMember || name != std::string_view(field, Size - 1)) return;
+        [[gnu::always_inline]] void operator()(const char (&field)[Size], auto& value) {
+            if (membersLeft == 0 || reader.cursor_.Name() != std::string_view(field, Size - 1)) return;
             reader.Read(value);
-            hasMember = reader.cursor_.NextMember(name);
-            matched = true;
+            Advance();
+        }
+
+        void Advance() {
+            reader.cursor_.Next();
+            --membersLeft;
         }
     };
 
@@ -109,52 +110,49 @@ private:
     template <class T>
     void ReadMap(T& map) {
         map.clear();
-        std::string_view name;
-        for (bool more = cursor_.FirstMember(name); more; more = cursor_.NextMember(name)) {
-            typename T::key_type key{};
-            if constexpr (std::integral<decltype(key)>) {
-                const char* const end = name.data() + name.size();
-                const auto [stop, error] = std::from_chars(name.data(), end, key);
-                if (error != std::errc() || stop != end) cursor_.Fail("expected a whole number as the name");
+        for (std::size_t left = cursor_.EnterObject(); left > 0; --left, cursor_.Next()) {
+            if constexpr (std::integral<typename T::key_type>) {
+                const auto key = ParseNumber<typename T::key_type>(cursor_.Name());
+                if (!key) cursor_.Fail("expected a whole number as the name");
+                Read(map[*key]);
             } else {
-                key = name;
+                Read(map[std::string(cursor_.Name())]);
             }
-            Read(map[key]);
         }
+        cursor_.Leave();
     }
 
     template <class T>
     void ReadList(T& list) {
         list.clear();
-        if constexpr (requires { list.reserve(0); }) list.reserve(cursor_.Length());
-        for (bool more = cursor_.FirstElement(); more; more = cursor_.NextElement()) {
+        const std::size_t count = cursor_.EnterList();
+        if constexpr (requires { list.reserve(count); }) list.reserve(count);
+        for (std::size_t left = count; left > 0; --left, cursor_.Next()) {
             if constexpr (std::same_as<typename T::value_type, bool>) {
                 list.push_back(cursor_.Bool());
             } else {
                 Read(list.emplace_back());
             }
         }
+        cursor_.Leave();
     }
 
     void ReadArray(auto& array) {
-        std::size_t count = 0;
-        for (bool more = cursor_.FirstElement(); more; more = cursor_.NextElement()) {
-            if (count < array.size()) Read(array[count]);
-            ++count;
-        }
-        if (count != array.size()) cursor_.Fail("expected " + std::to_string(array.size()) + " entries");
+        const bool fits = cursor_.EnterList() == array.size();
+        for (std::size_t i = 0; fits && i < array.size(); ++i, cursor_.Next()) Read(array[i]);
+        cursor_.Leave();
+        if (!fits) cursor_.Fail("expected " + std::to_string(array.size()) + " entries");
     }
 
     void ReadRecord(auto& record) {
-        Matcher matcher{*this};
-        matcher.hasMember = cursor_.FirstMember(matcher.name);
-        while (matcher.hasMember) {
-            matcher.matched = false;
+        Matcher matcher{*this, cursor_.EnterObject()};
+        while (const std::size_t before = matcher.membersLeft) {
             json::VisitFields(record, matcher);
-            if (matcher.matched) continue;
+            if (matcher.membersLeft < before) continue;
             if (mode_ == JsonMode::Strict) cursor_.Fail("there is no such field");
-            matcher.hasMember = cursor_.NextMember(matcher.name);
+            matcher.Advance();
         }
+        cursor_.Leave();
     }
 
     JsonCursor& cursor_;

@@ -60,7 +60,7 @@ constexpr std::string_view kFullCabin =
 TEST(Json, EveryKindOfFieldSurvivesARoundTrip) {
     const auto cabin = FromJson<Cabin>(kFullCabin, JsonMode::Strict);
     EXPECT_EQ(cabin.name, "a\"\\\n\x01é");
-    EXPECT_EQ(cabin.shares.at(0), 0.1F);
+    EXPECT_EQ(cabin.shares.at(0), 0.1f);
     EXPECT_EQ(cabin.shares.at(4), -std::numeric_limits<float>::infinity());
     EXPECT_EQ(cabin.byCity.at(-4).row, 3);
     EXPECT_EQ(ToJson(cabin), kFullCabin);
