@@ -38,8 +38,8 @@ void HeadlessGame::LoadScene(const std::string& name) {
 void HeadlessGame::BootToMenu() {
     LoadScene(scene::kBoot);
     const bool arrived = RunUntil([this] {
-        bool isCovered = false;
-        engine_->Root().ForEach<Fade>([&](Fade&) { isCovered = true; });
+        const bool isCovered = std::ranges::any_of(
+            engine_->Root().Children(), [](const auto& child) { return child->name == Fade::kResource; });
         return engine::Use<engine::Scenes>().IsLoaded(scene::kMenu) && !isCovered;
     });
     if (!arrived) throw std::runtime_error("the menu did not come up");
