@@ -27,8 +27,8 @@ NEAR_KM = 400
 POPULATION_POWER = 0.2
 LEVEL_GAP_FACTOR = 0.6
 SAME_COUNTRY_FACTOR = 1.5
-# Boarding wears a weight down to 3 within a day, so it is 3 in the total that keeps a busy route
-# fed. Small weights also earn the higher fares.
+# Boarding wears a weight down to 3 within a day, so a busy route is fed by 3 parts in the total of
+# all weights: a small total fills airplanes. Small weights also earn the higher fares.
 WEIGHT_LEAST, WEIGHT_MOST = 3, 6
 OTHER_CITY_WEIGHT = (2, 2, 3, 3, 4)
 

@@ -12,6 +12,7 @@ from common import LOCALES, ROOT, read_table
 BEGIN = "<!-- Places: written by scripts/world/names.py, do not edit -->"
 END = "<!-- End of places -->"
 INDENT = "  "
+EMPTY_FILE = '<?xml version="1.0" encoding="utf-8"?>\n<resources>\n</resources>\n'
 
 # How each language names an airport after its city, and after a name of its own.
 AIRPORT_FORMS = {
@@ -76,7 +77,7 @@ def write_block(language, entries):
     lines = [BEGIN, *(f'<string name="{key}">{escape(names[language])}</string>' for key, names in entries), END]
     block = "".join(f"{INDENT}{line}\n" for line in lines)
     path = ROOT / "data" / "Lang" / f"{language}.xml"
-    text = path.read_text(encoding="utf-8")
+    text = path.read_text(encoding="utf-8") if path.exists() else EMPTY_FILE
     text = re.sub(rf" *{re.escape(BEGIN)}.*{re.escape(END)}\n", "", text, flags=re.DOTALL)
     path.write_text(text.replace("<resources>\n", "<resources>\n" + block, 1), encoding="utf-8")
 
