@@ -30,8 +30,8 @@ AIRPORT_FORMS = {
 
 # Where the preposition merges with the name that follows, or the name takes an article.
 CONTRACTIONS = {
-    "FR_fr": ((r" de Le ", " du "), (r" de (?=[AEIOUÉ])", " d’")),
-    "IT_it": ((r" di Il ", " del "), (r" di L['’]", " dell’"), (r" di La ", " della ")),
+    "FR_fr": ((r" de Le ", " du "), (r" de (?=[AEIOUÉ]|Helsinki|Halifax)", " d’")),
+    "IT_it": ((r" di Il ", " del "),),
     "ES_es": ((r" de (?=Ciudad de )", " de la "),),
     "PT_pt": ((r" de (?=(Porto$|Cairo|Recife|Rio |Kuwait))", " do "), (r" de (?=Cidade )", " da ")),
 }
