@@ -8,7 +8,7 @@ find_package(simdjson CONFIG REQUIRED)
 find_package(spdlog CONFIG REQUIRED)
 find_package(TBB CONFIG REQUIRED)
 
-pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer epoxy)
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer epoxy vorbisfile)
 pkg_check_modules(Type REQUIRED IMPORTED_TARGET pangocairo pangoft2 librsvg-2.0 icu-i18n)
 # libzip's own CMake config is broken on Debian.
 pkg_check_modules(Online REQUIRED IMPORTED_TARGET libcurl libsecret-1 libzip)

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/render/gl/Texture.h"
+
+namespace engine::gl {
+
+/// A texture, with a depth buffer, to draw into in place of the window.
+class Framebuffer {
+public:
+    /// Throws std::runtime_error when the card cannot make one of this size.
+    Framebuffer(int width, int height, Sampling sampling = {});
+
+    /// Runs `draw` with this as the target and the viewport, then puts the former ones back.
+    void DrawInto(const std::function<void()>& draw) const;
+    /// What has been drawn, the right way up.
+    Bitmap Read() const;
+    /// The bottom of what has been drawn lies at v = 0.
+    const Texture& ColorTexture() const { return color_; }
+
+private:
+    Texture color_;
+    Name depth_;
+    Name framebuffer_;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,91 @@
+#include "engine/render/text/PangoSetup.h"
+
+#include <algorithm>
+
+#include <pango/pango.h>
+
+namespace engine {
+namespace {
+
+/// Wider than any screen, and well inside Pango's fixed-point range.
+constexpr float kWidestLine = 100'000;
+constexpr const char* kDigits = "0123456789";
+
+/// The same Han character is drawn differently in each of these languages.
+std::string FontFamilies(const TextStyle& style) {
+    const std::string& language = TextLanguage();
+    const char* region = language.starts_with("zh") ? "TC" : language.starts_with("ko") ? "KR" : "JP";
+    return std::string(style.display ? "Inter Display," : "") + "Inter,Noto Sans CJK " + region;
+}
+
+void Insert(PangoAttrList* list, PangoAttribute* attribute, std::size_t begin, std::size_t end) {
+    attribute->start_index = static_cast<guint>(begin);
+    attribute->end_index = static_cast<guint>(end);
+    pango_attr_list_insert(list, attribute);
+}
+
+/// Only the digits: the typeface's tabular forms would widen hyphens and spaces too.
+void AddTabularFigures(PangoAttrList* list, const std::string& text) {
+    for (auto begin = text.find_first_of(kDigits); begin != std::string::npos;) {
+        const auto end = std::min(text.find_first_not_of(kDigits, begin), text.size());
+        Insert(list, pango_attr_font_features_new("tnum"), begin, end);
+        begin = text.find_first_of(kDigits, end);
+    }
+}
+
+void AddSpan(PangoAttrList* list, const RichText::Span& span, const TextStyle& style) {
+    const auto add = [&](PangoAttribute* attribute) { Insert(list, attribute, span.begin, span.end); };
+    if (span.size != style.size) add(pango_attr_size_new_absolute(pango_units_from_double(span.size)));
+    if (span.weight != style.weight) add(pango_attr_weight_new(static_cast<PangoWeight>(span.weight)));
+    if (span.sprite) {
+        const PangoRectangle room{0, 0, pango_units_from_double(span.size * kInlineSpriteAdvance), 0};
+        add(pango_attr_shape_new(&room, &room));
+    }
+}
+
+void SetAttributes(PangoLayout* layout, const RichText& text, const TextStyle& style) {
+    PangoAttrList* list = pango_attr_list_new();
+    pango_attr_list_insert(list, pango_attr_language_new(pango_language_from_string(TextLanguage().c_str())));
+    // Without ligatures the caret can stand between any two letters.
+    pango_attr_list_insert(list, pango_attr_font_features_new("liga=0,calt=0"));
+    if (style.capitals)
+        pango_attr_list_insert(list, pango_attr_text_transform_new(PANGO_TEXT_TRANSFORM_UPPERCASE));
+    if (style.tracking != 0) {
+        pango_attr_list_insert(list, pango_attr_letter_spacing_new(pango_units_from_double(style.tracking)));
+    }
+    if (style.tabularFigures) AddTabularFigures(list, text.text);
+    for (const RichText::Span& span : text.spans) AddSpan(list, span, style);
+    pango_layout_set_attributes(layout, list);
+    pango_attr_list_unref(list);
+}
+
+void SetFont(PangoLayout* layout, const TextStyle& style) {
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, FontFamilies(style).c_str());
+    pango_font_description_set_weight(font, static_cast<PangoWeight>(style.weight));
+    pango_font_description_set_absolute_size(font, pango_units_from_double(style.size));
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+}
+
+void SetWidth(PangoLayout* layout, const TextStyle& style, float maxWidth) {
+    pango_layout_set_width(layout, pango_units_from_double(std::max(maxWidth, 1.0f)));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    const int lineLimit = style.wrap ? style.maxLines : 1;
+    if (lineLimit <= 0) return;
+    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+    pango_layout_set_height(layout, -lineLimit);
+}
+
+}  // namespace
+
+PangoLayout* SetUpPango(const RichText& text, const TextStyle& style, float maxWidth) {
+    PangoLayout* layout = fonts::BlankLayout();
+    pango_layout_set_text(layout, text.text.c_str(), static_cast<int>(text.text.size()));
+    SetFont(layout, style);
+    SetAttributes(layout, text, style);
+    if (maxWidth < kWidestLine) SetWidth(layout, style, maxWidth);
+    return layout;
+}
+
+}  // namespace engine
