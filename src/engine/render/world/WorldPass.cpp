@@ -1,5 +1,6 @@
 #include "engine/render/world/WorldPass.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Gl.h"
