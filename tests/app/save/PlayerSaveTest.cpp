@@ -1,0 +1,158 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "app/save/PlayerSave.h"
+#include "app/save/PlayerSaveFile.h"
+#include "app/save/SaveCanvas.h"
+#include "app/save/SerializableVector3.h"
+#include "engine/io/Paths.h"
+#include "engine/scene/Object.h"
+#include "engine/threads/WorldLock.h"
+#include "support/game/HeadlessGame.h"
+
+namespace airline {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+TEST(PlayerSave, KeepsThreeTablesApartAndInOrder) {
+    const HeadlessGame game;
+    PlayerSave::SetInt("a", 1);
+    PlayerSave::SetInt("game_b", 2);
+    PlayerSave::SetInt("c", 4);
+    PlayerSave::SetInt("a", 3);
+    PlayerSave::SetFloat("a", 2.5f);
+    PlayerSave::SetFloat("my_game", 1);
+    PlayerSave::SetString("game_money", "5");
+    EXPECT_EQ(PlayerSave::GetString("a"), "");
+    EXPECT_THAT(PlayerSaveFile::dataPlayer._int, ElementsAre(3, 2, 4));
+
+    PlayerSave::DeleteInt("missing");
+    PlayerSave::DeleteSlot("game");
+    EXPECT_THAT(PlayerSaveFile::dataPlayer._int, ElementsAre(3, 4));
+    EXPECT_THAT(PlayerSaveFile::dataPlayer._float, ElementsAre(2.5f));
+    EXPECT_THAT(PlayerSaveFile::dataPlayer._string, ElementsAre());
+
+    PlayerSave::DeleteInt("a");
+    EXPECT_EQ(PlayerSave::GetInt("c"), 4);
+    EXPECT_EQ(PlayerSave::GetFloat("a"), 2.5f);
+}
+
+TEST(PlayerSave, StoresRecordsAsJson) {
+    const HeadlessGame game;
+    const SerializableVector3 point({1, 2.5f, -3});
+    PlayerSave::Save("point", point);
+    EXPECT_EQ(PlayerSave::GetString("point"), R"({"x":1,"y":2.5,"z":-3})");
+    EXPECT_EQ(PlayerSave::Load<SerializableVector3>("point"), point);
+    EXPECT_FALSE(PlayerSave::Load<SerializableVector3>("missing"));
+}
+
+TEST(PlayerSave, ReadsTheFileOnceUnlessToldOtherwise) {
+    HeadlessGame game;
+    PlayerSave::Load();
+    EXPECT_TRUE(game.log.Contains("save game couldn't be found!"));
+    PlayerSave::SetInt("saved", 1);
+    PlayerSaveFile::SaveFile();
+    PlayerSave::SetInt("unsaved", 2);
+
+    PlayerSave::Load();
+    EXPECT_EQ(PlayerSave::GetInt("unsaved"), 2);
+    PlayerSave::isLoad = false;
+    PlayerSave::Load();
+    EXPECT_THAT(PlayerSaveFile::dataPlayer._int, ElementsAre(1));
+}
+
+/// Makes the disk look full beyond a few bytes.
+class FullDisk {
+public:
+    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &limit_);
+        const rlimit small{50'000, limit_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &limit_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int);
+    rlimit limit_{};
+};
+
+class Saving : public testing::TestWithParam<engine::Threading> {
+protected:
+    /// Starts a save whose action stores `money`, and fails afterwards if that is empty.
+    void StartSave(const std::string& money) {
+        const engine::WorldLock hold;
+        PlayerSave::_callbackSaved = [this] {
+            events.emplace_back(PlayerSaveFile::hasFailed ? "failed" : "saved");
+        };
+        const auto action = [money]() -> engine::Routine {
+            co_await engine::sleep(3ms);
+            PlayerSave::SetString("game_money", money);
+            if (money.empty()) throw std::runtime_error("no money");
+        };
+        PlayerSave::Save(action, [this] {
+            events.emplace_back(PlayerSaveFile::isRunning ? "too early" : "thread ended");
+        });
+    }
+
+    std::vector<std::string> FinishSave() {
+        EXPECT_TRUE(
+            game.RunUntil([] { return PlayerSaveFile::saveState == PlayerSaveFile::SaveState::Saved; }));
+        game.RunFrames(3);
+        return std::exchange(events, {});
+    }
+
+    std::string MoneyAfterRestart() {
+        game.Restart();
+        PlayerSave::Load();
+        return PlayerSave::GetString("game_money");
+    }
+
+    std::vector<std::string> events;
+    HeadlessGame game{{.threading = GetParam()}};
+};
+
+TEST_P(Saving, IgnoresASecondRequestAndCallsBackOnce) {
+    {
+        const engine::WorldLock hold;
+        StartSave("1");
+        StartSave("2");
+    }
+    EXPECT_THAT(FinishSave(), ElementsAre("thread ended", "saved"));
+    game.GetEngine().Root().ForEach<SaveSystem::SaveCanvas>(
+        [](auto&) { ADD_FAILURE() << "an indicator is left"; });
+    EXPECT_EQ(MoneyAfterRestart(), "1");
+}
+
+TEST_P(Saving, AFailureIsReportedAndLeavesThePreviousFileWhole) {
+    StartSave("");
+    EXPECT_THAT(FinishSave(), ElementsAre("thread ended", "failed"));
+    EXPECT_EQ(PlayerSaveFile::GetSize(), -1);
+
+    StartSave("1");
+    EXPECT_THAT(FinishSave(), ElementsAre("thread ended", "saved"));
+    {
+        const FullDisk full;
+        StartSave(std::string(100'000, '9'));
+        EXPECT_THAT(FinishSave(), ElementsAre("thread ended", "failed"));
+    }
+    EXPECT_THAT(engine::ListFiles(engine::Paths::UserData()), ElementsAre(PlayerSaveFile::saveFile()));
+    EXPECT_EQ(MoneyAfterRestart(), "1");
+}
+
+TEST_P(Saving, IsFinishedWhenTheProgramEnds) {
+    StartSave("7");
+    EXPECT_EQ(MoneyAfterRestart(), "7");
+}
+
+INSTANTIATE_TEST_SUITE_P(OnBothClocks, Saving,
+                         testing::Values(engine::Threading::Virtual, engine::Threading::Real));
+
+}  // namespace
+}  // namespace airline
