@@ -1,8 +1,10 @@
 #include "engine/platform/Program.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -39,8 +41,7 @@ public:
 
     void Run() {
         while (window_.PollEvents(input_, screen_) && !engine_.IsQuitting()) {
-            const auto frameEnd =
-                Clock::now() + std::chrono::nanoseconds(std::chrono::seconds(1)) / screen_.TargetFrameRate();
+            const Clock::time_point frameEnd = NextFrameEnd();
             // Behind an opaque overlay, loading that waits for frames need not wait for the display.
             do {
                 Update();
@@ -53,6 +54,15 @@ public:
     }
 
 private:
+    /// Each frame ends one period after the last, so that oversleeping does not add up; a late one starts
+    /// afresh.
+    Clock::time_point NextFrameEnd() {
+        const auto period = Clock::duration(std::chrono::seconds(1)) / std::max(screen_.TargetFrameRate(), 1);
+        const Clock::time_point now = Clock::now();
+        frameEnd_ = (frameEnd_ + period > now ? frameEnd_ : now) + period;
+        return frameEnd_;
+    }
+
     void Update() {
         const Clock::time_point now = Clock::now();
         engine_.Step(std::chrono::duration<float>(now - std::exchange(lastUpdate_, now)).count());
@@ -75,9 +85,24 @@ private:
     Renderer& renderer_ = Use<Renderer>();
     AudioMixer& mixer_ = Use<AudioMixer>();
     Clock::time_point lastUpdate_ = Clock::now();
+    Clock::time_point frameEnd_;
 };
 
 }  // namespace
+
+bool AnswerStandardOptions(std::span<char* const> arguments, std::string_view name, std::string_view usage) {
+    for (const std::string_view argument : arguments) {
+        if (argument == "--help" || argument == "-h") {
+            fmt::print("{}\n", usage);
+            return true;
+        }
+        if (argument == "--version") {
+            fmt::print("{} {}\n", name, Device::Version());
+            return true;
+        }
+    }
+    return false;
+}
 
 int RunProgram(const Window::Options& window, const std::function<void()>& setUp) {
     try {

@@ -31,9 +31,10 @@ void Renderer::Draw(int width, int height, float scale) {
 
     painter_->Begin(width, height, scale);
     DrawContext context{width, height, scale, *painter_};
-    for (const auto& [stage, pass] : passes_) {
-        if (worldCovered_ && stage != DrawStage::Interface) continue;
-        pass(context);
+    for (const auto& entry : passes_) {
+        if (worldCovered_ && entry.first != DrawStage::Interface) continue;
+        Guarded([&] { entry.second(context); });
+        painter_->PopAll();
         painter_->Flush();
         ResetState();
     }

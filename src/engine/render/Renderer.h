@@ -43,7 +43,7 @@ public:
     void SetWorldCovered(bool covered) { worldCovered_ = covered; }
     bool IsWorldCovered() const { return worldCovered_; }
 
-    /// Clears the bound target, depth included, and runs the passes.
+    /// Clears the bound target, depth included, and runs the passes. An exception ends only its own pass.
     void Draw(int width, int height, float scale = 1);
     /// Draws a frame off screen, at `superSize` times the size of the Screen.
     Bitmap Capture(int superSize = 1);

@@ -73,12 +73,16 @@ TEST(Painter, TextSurvivesTheAtlasFillingUpInMidFrame) {
     EXPECT_TRUE(std::ranges::equal(alone.Pixels(), crowded.Pixels()));
 }
 
-TEST(Renderer, DrawsByStageAndSkipsACoveredWorld) {
+TEST(Renderer, DrawsByStagePastABrokenPassAndSkipsACoveredWorld) {
     const Engine engine;
     Use<Screen>().SetSize(20, 10);
     auto& renderer = Use<Renderer>();
     renderer.AddPass(DrawStage::Interface, [](DrawContext& frame) {
         frame.painter.Fill({{0, 0}, {10, 10}}, kRed);
+    });
+    renderer.AddPass(DrawStage::WorldLabels, [](DrawContext& frame) {
+        frame.painter.PushOpacity(0);
+        throw std::runtime_error("a broken pass");
     });
     renderer.AddPass(DrawStage::World, [](DrawContext& frame) {
         frame.painter.Fill({{0, 0}, {20, 10}}, kBlue);

@@ -58,6 +58,10 @@ void Painter::Pop() {
     saved_.pop_back();
 }
 
+void Painter::PopAll() {
+    while (!saved_.empty()) Pop();
+}
+
 bool Painter::IsVisible(const Rect& rect) const {
     return state_.opacity > 0 && state_.scale > 0 &&
            state_.clip.Overlaps(Rect(ToPixels(rect.min), ToPixels(rect.max)));

@@ -69,6 +69,7 @@ public:
     void PushClip(const Rect& rect);
     void PushOpacity(float opacity);
     void Pop();
+    void PopAll();
 
     /// Target pixels to one unit at present.
     float PixelsPerUnit() const { return state_.scale; }
