@@ -1,0 +1,134 @@
+#include "engine/ui/Element.h"
+
+#include "engine/platform/Input.h"
+#include "engine/ui/Canvas.h"
+
+namespace ui {
+namespace {
+
+/// How far a focus ring, a shadow or a corner mark may reach beyond its element.
+constexpr float kOverhang = 32;
+
+}  // namespace
+
+Layout& Element::EditLayout() {
+    Invalidate();
+    if (Parent()) Parent()->childrenKnown_ = false;
+    return layout_;
+}
+
+void Element::Invalidate() {
+    for (Element* element = this; element; element = element->IsShown() ? element->Parent() : nullptr) {
+        element->naturalWidth_.reset();
+        element->measured_.reset();
+        element->arranged_ = false;
+    }
+}
+
+void Element::OnChildrenChanged() {
+    childrenKnown_ = false;
+    Invalidate();
+}
+
+Element* Element::Parent() const {
+    return Owner().Parent() ? Owner().Parent()->Find<Element>() : nullptr;
+}
+
+const std::vector<Element*>& Element::Children() {
+    if (std::exchange(childrenKnown_, true)) return children_;
+    children_.clear();
+    flowChildren_.clear();
+    for (const auto& object : Owner().Children()) {
+        auto* child = object->IsActive() ? object->Find<Element>() : nullptr;
+        if (!child) continue;
+        children_.push_back(child);
+        if (!child->layout_.floats) flowChildren_.push_back(child);
+    }
+    return children_;
+}
+
+const std::vector<Element*>& Element::FlowChildren() {
+    Children();
+    return flowChildren_;
+}
+
+Canvas& Element::GetCanvas() const {
+    auto* canvas = Owner().FindInParents<Canvas>();
+    if (!canvas) throw std::logic_error("the element \"" + Owner().name + "\" is on no canvas");
+    return *canvas;
+}
+
+Vec2 Element::Size() {
+    return CanvasRect().Size();
+}
+
+Rect Element::RectIn(const Rect& parentRect) const {
+    return Rect::FromSize(Vec2(parentRect.min.x + corner_.x, parentRect.max.y - corner_.y - size_.y) + offset,
+                          size_);
+}
+
+Rect Element::CanvasRect() {
+    Element* parent = Parent();
+    if (!parent) return GetCanvas().Fit();
+    const Rect parentRect = parent->CanvasRect();
+    parent->EnsureArranged();
+    return RectIn(parentRect);
+}
+
+Rect Element::ScreenRect() {
+    const Rect rect = CanvasRect();
+    const float scale = GetCanvas().Scale();
+    return {rect.min * scale, rect.max * scale};
+}
+
+Rect Element::VisibleRect() {
+    Rect rect = CanvasRect();
+    for (Element* around = Parent(); around; around = around->Parent()) {
+        if (around->clipsChildren) rect = rect.Intersection(around->CanvasRect());
+    }
+    return rect;
+}
+
+Vec2 Element::Pointer() const {
+    return engine::Use<engine::Input>().MousePosition() / GetCanvas().Scale();
+}
+
+void Element::MoveTo(Vec2 corner) {
+    offset += corner - CanvasRect().min;
+}
+
+void Element::Draw(engine::Painter& painter, const Rect& rect, Color inherited) {
+    if (opacity <= 0 || !painter.IsVisible(rect.Grown(kOverhang))) return;
+    painter.PushOpacity(opacity);
+    if (castsShadow) painter.Shadow(rect, surface.radius, kPanelShadow);
+    if (surface.fill.a > 0 || surface.borderWidth > 0) painter.Box(rect, surface);
+    Paint(painter, rect, ink.value_or(inherited));
+    DrawChildren(painter, rect, ink.value_or(inherited));
+    painter.Pop();
+}
+
+void Element::DrawChildren(engine::Painter& painter, const Rect& rect, Color color) {
+    EnsureArranged();
+    if (clipsChildren) painter.PushClip(rect);
+    for (Element* child : Children()) child->Draw(painter, child->RectIn(rect), color);
+    if (clipsChildren) painter.Pop();
+}
+
+void Element::HitTest(Vec2 point, const Rect& rect, std::vector<Element*>& hits) {
+    if (ignoresPointer || opacity <= 0 || !rect.Grown(clipsChildren ? 0 : kOverhang).Contains(point)) return;
+    EnsureArranged();
+    const std::vector<Element*>& children = Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        (*child)->HitTest(point, (*child)->RectIn(rect), hits);
+    }
+    const bool solid = surface.fill.a > 0 || clipsChildren || isModal || TakesPresses() || !onEnter.IsEmpty();
+    if (solid && rect.Contains(point)) hits.push_back(this);
+}
+
+void Element::Walk(const std::function<void(Element&)>& visit) {
+    if (opacity <= 0) return;
+    visit(*this);
+    for (Element* child : Children()) child->Walk(visit);
+}
+
+}  // namespace ui
