@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/InputEvent.h"
+#include "engine/ui/Ui.h"
+
+/// Plays the running engine's interface as a person would, through the real input and event system. Each
+/// action runs the frames that it needs. Texts are compared without their markup.
+namespace ui::driver {
+
+void MoveTo(Vec2 screenPosition);
+void ClickAt(Vec2 screenPosition);
+void Drag(Vec2 from, Vec2 to, engine::MouseButton button = engine::MouseButton::Left);
+void Press(engine::Key key);
+
+/// Scrolls it into view and moves the pointer there. Throws when it is hidden, or something covers it.
+void Hover(Element& element);
+void Click(Element& element);
+/// Clicks the topmost label with exactly this text.
+void Click(std::string_view text);
+/// Replaces the field's text.
+void Type(TextField& field, std::string text);
+
+/// The topmost shown label with exactly this text, or null.
+Label* Find(std::string_view text);
+/// The texts of all shown labels, in drawing order.
+std::vector<std::string> Texts();
+/// Whether any of them contains `part`.
+bool Shows(std::string_view part);
+
+/// What is wrong with the layout on screen: text that is cut short, overlaps or lacks a glyph, and anything
+/// that sticks out of its parent or off the screen.
+std::vector<std::string> Audit();
+
+}  // namespace ui::driver
