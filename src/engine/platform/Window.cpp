@@ -70,6 +70,8 @@ Window::Video::Video(bool offscreen) {
     } else if (!driverChosen) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
+    // Without a driver GLX ends the process with a protocol error, where EGL reports the failure.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     // Input turns the first finger into the pointer itself.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
