@@ -37,7 +37,8 @@ void FilterDropdown::BuildList() {
                         .At(ui::Align::Start, ui::Align::Start)
                         .Surface(ui::kPanelBox)
                         .Bind(shadow);
-    ui::Screen(kListSortOrder, {ui::Scrim({list}, close).Surface({}).OnClick(close).Hidden().Bind(btnClickEmpty)})
+    ui::Screen(kListSortOrder,
+               {ui::Scrim({list}, close).Surface({}).OnClick(close).Hidden().Bind(btnClickEmpty)})
         .Build(Owner().AddChild("List"));
     shadow->castsShadow = true;
 }
@@ -52,7 +53,8 @@ void FilterDropdown::Init(std::vector<Item> items, bool image) {
     for (int i = 0; i < engine::Count(items_); ++i) {
         const Item& item = items_[i];
         ui::Node row = ui::Pressable(ui::Button::Kind::Flat, {}, [this, i] { Choose(i); });
-        if (image) row.Add(ui::Icon("").With<ui::Image>([&item](ui::Image& mark) { mark.sprite = item.sprite; }));
+        if (image)
+            row.Add(ui::Icon("").With<ui::Image>([&item](ui::Image& mark) { mark.sprite = item.sprite; }));
         row.Add(ui::Text(item.label).Grow()).Bind(childrens.emplace_back()).Build(parent->Owner());
         childrens.back()->selected = i == 0;
     }

@@ -16,7 +16,8 @@ ui::Node SearchPanel::Layout(TypePanel typePanel, engine::Handle<SearchPanel>& s
         ui::Entry(text::kFilterSearch, "search").Bind(self.field).Build(box.Owner());
         self.field->EditLayout().padding.right = ui::kTouch;
         self.field->onValueChanged.Connect([&self](const std::string&) { self.WriteText(); });
-        ui::IconButton("clear", [&self] { self.Clear(); }, ui::Button::Kind::Flat)
+        ui::IconButton(
+            "clear", [&self] { self.Clear(); }, ui::Button::Kind::Flat)
             .Floating(ui::Align::End, ui::Align::Center)
             .Hidden()
             .Bind(self.btnClear)
