@@ -32,7 +32,7 @@ void Animator::Update() {
 }
 
 void Animator::Apply() const {
-    Owner().Get<Element>().opacity = shown_;
+    Owner().Get<Element>().presence_ = shown_;
 }
 
 }  // namespace ui

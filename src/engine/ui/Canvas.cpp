@@ -26,4 +26,19 @@ Rect Canvas::Fit() {
     return {Vec2(0), size};
 }
 
+void Canvas::Draw(engine::Painter& painter, const Rect& rect, Color inherited) {
+    Element::Draw(painter, rect, inherited);
+    for (Element* flyout : flyouts_) flyout->Draw(painter, flyout->CanvasRect(), inherited);
+}
+
+void Canvas::HitTest(Vec2 point, const Rect& rect, std::vector<Element*>& hits) {
+    if (!flyouts_.empty()) flyouts_.back()->HitTest(point, flyouts_.back()->CanvasRect(), hits);
+    Element::HitTest(point, rect, hits);
+}
+
+void Canvas::Walk(const std::function<void(Element&)>& visit) {
+    Element::Walk(visit);
+    for (Element* flyout : flyouts_) flyout->Walk(visit);
+}
+
 }  // namespace ui

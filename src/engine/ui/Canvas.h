@@ -20,9 +20,17 @@ public:
     /// Follows the screen's size, and gives the canvas's rectangle.
     Rect Fit();
 
+    void Draw(engine::Painter& painter, const Rect& rect, Color inherited) override;
+    void HitTest(Vec2 point, const Rect& rect, std::vector<Element*>& hits) override;
+    void Walk(const std::function<void(Element&)>& visit) override;
+
 private:
+    friend class Flyout;
+
     void Awake() override;
 
+    /// Those that are open, the topmost last.
+    std::vector<Element*> flyouts_;
     int textGeneration_ = 0;
 };
 

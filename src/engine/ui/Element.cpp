@@ -22,6 +22,7 @@ void Element::Invalidate() {
         element->naturalWidth_.reset();
         element->measured_.reset();
         element->arranged_ = false;
+        if (element->standIn_) element->standIn_->Invalidate();
     }
 }
 
@@ -40,9 +41,9 @@ const std::vector<Element*>& Element::Children() {
     flowChildren_.clear();
     for (const auto& object : Owner().Children()) {
         auto* child = object->IsActive() ? object->Find<Element>() : nullptr;
-        if (!child) continue;
+        if (!child || child->IsAloft()) continue;
         children_.push_back(child);
-        if (!child->layout_.floats) flowChildren_.push_back(child);
+        if (!child->layout_.floats && !child->lifted_) flowChildren_.push_back(child);
     }
     return children_;
 }
@@ -62,7 +63,18 @@ Vec2 Element::Size() {
     return CanvasRect().Size();
 }
 
-Rect Element::RectIn(const Rect& parentRect) const {
+Rect Element::Inside(const Rect& rect) const {
+    const Insets& padding = layout_.padding;
+    return {rect.min + Vec2(padding.left, padding.bottom), rect.max - Vec2(padding.right, padding.top)};
+}
+
+Rect Element::RectIn(const Rect& parentRect) {
+    if (standIn_) {
+        const Rect place = standIn_->ScreenRect();
+        const float scale = GetCanvas().Scale();
+        SetSize(place.Size() / scale);
+        return {place.min / scale, place.max / scale};
+    }
     return Rect::FromSize(Vec2(parentRect.min.x + corner_.x, parentRect.max.y - corner_.y - size_.y) + offset,
                           size_);
 }
@@ -81,12 +93,10 @@ Rect Element::ScreenRect() {
     return {rect.min * scale, rect.max * scale};
 }
 
-Rect Element::VisibleRect() {
-    Rect rect = CanvasRect();
-    for (Element* around = Parent(); around; around = around->Parent()) {
-        if (around->clipsChildren) rect = rect.Intersection(around->CanvasRect());
-    }
-    return rect;
+Rect Element::ClipRect() {
+    Element* parent = Parent();
+    if (!parent) return CanvasRect();
+    return parent->clipsChildren ? parent->VisibleRect() : parent->ClipRect();
 }
 
 Vec2 Element::Pointer() const {
@@ -99,10 +109,10 @@ void Element::MoveTo(Vec2 corner) {
 
 void Element::Draw(engine::Painter& painter, const Rect& rect, Color inherited) {
     if (opacity <= 0 || !painter.IsVisible(rect.Grown(kOverhang))) return;
-    painter.PushOpacity(opacity);
+    painter.PushOpacity(Opacity());
     if (castsShadow) painter.Shadow(rect, surface.radius, kPanelShadow);
     if (surface.fill.a > 0 || surface.borderWidth > 0) painter.Box(rect, surface);
-    Paint(painter, rect, ink.value_or(inherited));
+    if (IsEnabled()) Paint(painter, rect, ink.value_or(inherited));
     DrawChildren(painter, rect, ink.value_or(inherited));
     painter.Pop();
 }
@@ -121,8 +131,11 @@ void Element::HitTest(Vec2 point, const Rect& rect, std::vector<Element*>& hits)
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         (*child)->HitTest(point, (*child)->RectIn(rect), hits);
     }
-    const bool solid = surface.fill.a > 0 || clipsChildren || isModal || TakesPresses() || !onEnter.IsEmpty();
-    if (solid && rect.Contains(point)) hits.push_back(this);
+    if (IsSolid() && rect.Contains(point)) hits.push_back(this);
+}
+
+bool Element::IsSolid() const {
+    return surface.fill.a > 0 || clipsChildren || isModal || TakesPresses() || !onEnter.IsEmpty();
 }
 
 void Element::Walk(const std::function<void(Element&)>& visit) {

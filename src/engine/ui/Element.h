@@ -42,6 +42,8 @@ public:
     void Show(bool shown = true) { Owner().SetActive(shown); }
     void Hide() { Show(false); }
     bool IsHovered() const { return hovered_; }
+    /// `opacity`, lessened while an Animator fades it.
+    float Opacity() const { return opacity * presence_; }
 
     Element* Parent() const;
     /// The active ones, in drawing order.
@@ -52,8 +54,9 @@ public:
     Rect CanvasRect();
     /// In screen pixels.
     Rect ScreenRect();
-    /// The part of CanvasRect that no ancestor clips away.
-    Rect VisibleRect();
+    /// What its ancestors and the screen leave for it to be seen in.
+    virtual Rect ClipRect();
+    Rect VisibleRect() { return CanvasRect().Intersection(ClipRect()); }
     /// The pointer's position in canvas units.
     Vec2 Pointer() const;
 
@@ -69,7 +72,11 @@ public:
     virtual void Walk(const std::function<void(Element&)>& visit);
 
 protected:
+    friend class Animator;
     friend class EventSystem;
+    friend class StandIn;
+    friend void Lift(Element& element, engine::Object& layer);
+    friend void PutBack(Element& element);
 
     /// For a widget to call when its content has changed size.
     void Invalidate();
@@ -80,6 +87,16 @@ protected:
     virtual void Paint(engine::Painter& /*painter*/, const Rect& /*rect*/, Color /*ink*/) {}
     void DrawChildren(engine::Painter& painter, const Rect& rect, Color color);
 
+    /// `rect` without the padding.
+    Rect Inside(const Rect& rect) const;
+    virtual Rect RectIn(const Rect& parentRect);
+    /// Whether the canvas draws it, after all else, in its parent's stead.
+    virtual bool IsAloft() const { return false; }
+
+    /// Whether it stops the pointer.
+    virtual bool IsSolid() const;
+    /// In every frame that the pointer rests on it, and once more when it has left.
+    virtual void OnHover(bool /*hovered*/) {}
     virtual bool TakesPresses() const { return !onClick.IsEmpty() || !onDown.IsEmpty(); }
     virtual void OnPress(bool down) { (down ? onDown : onUp).Emit(); }
     virtual void OnClick() { onClick.Emit(); }
@@ -106,7 +123,7 @@ private:
     void ArrangeStacked(Element& child, Vec2 corner, Vec2 room);
     const std::vector<Element*>& FlowChildren();
     void EnsureArranged();
-    Rect RectIn(const Rect& parentRect) const;
+    
 
     Layout layout_;
     std::vector<Element*> children_;
@@ -115,6 +132,9 @@ private:
     Vec2 size_{0};
     std::optional<float> naturalWidth_;
     std::optional<Vec2> measured_;
+    engine::Handle<Element> standIn_;
+    float presence_ = 1;
+    bool lifted_ = false;
     bool childrenKnown_ = false;
     bool arranged_ = false;
     bool hovered_ = false;

@@ -34,6 +34,21 @@ void EventSystem::Draw(engine::Painter& painter) {
         canvas->Draw(painter, canvas->Fit(), color::kText);
         painter.Pop();
     }
+    if (showsFocus_ && Selected()) DrawFocusRing(painter, *Selected());
+}
+
+// Drawn last, so that neither a neighbour nor the edge of a list cuts into it.
+void EventSystem::DrawFocusRing(engine::Painter& painter, Selectable& control) {
+    constexpr float kReach = 5;
+    constexpr float kWidth = 2;
+    const float scale = control.GetCanvas().Scale();
+    const Rect rect = control.VisibleRect();
+    if (rect.IsEmpty()) return;
+    const std::vector<Element*> hits = Raycast(rect.Center() * scale);
+    if (hits.empty() || !hits.front()->Owner().IsWithin(control.Owner())) return;
+    painter.PushScale(scale);
+    painter.Box(rect.Grown(kReach), {engine::kClear, kControlRadius + kReach, color::kText, kWidth});
+    painter.Pop();
 }
 
 std::vector<Element*> EventSystem::Raycast(Vec2 screenPosition) {
@@ -45,6 +60,14 @@ std::vector<Element*> EventSystem::Raycast(Vec2 screenPosition) {
     return hits;
 }
 
+bool EventSystem::Reaches(const Element& element, Vec2 screenPosition) {
+    if (!element.GetCanvas().ScreenRect().Contains(screenPosition)) return false;
+    const std::vector<Element*> hits = Raycast(screenPosition);
+    if (hits.empty()) return true;
+    const engine::Object& top = hits.front()->Owner();
+    return top.IsWithin(element.Owner()) || element.Owner().IsWithin(top);
+}
+
 void EventSystem::Walk(const std::function<void(Element&)>& visit) {
     for (Canvas* canvas : ShownCanvases()) canvas->Walk(visit);
 }
@@ -52,7 +75,7 @@ void EventSystem::Walk(const std::function<void(Element&)>& visit) {
 void EventSystem::BeginFrame() {
     const std::vector<Element*> hits = Raycast(input_.MousePosition());
     Element* hit = hits.empty() ? nullptr : hits.front();
-    const bool fingerIsUp = input_.IsPointerTouch() && input_.Touches().empty();
+    const bool fingerIsUp = input_.IsPointerTouch() && input_.Touches().empty() && !input_.IsHeld(MouseButton::Left) && !input_.WasReleased(MouseButton::Left);
     UpdateHover(fingerIsUp ? nullptr : hit);
 
     if (input_.WasPressed(MouseButton::Left)) {
@@ -74,10 +97,12 @@ void EventSystem::UpdateHover(Element* hit) {
     for (const Handle<Element>& old : std::exchange(hovered_, now)) {
         if (!old || std::find(now.begin(), now.end(), old) != now.end()) continue;
         old->hovered_ = false;
+        old->OnHover(false);
         old->onExit.Emit();
     }
     for (const Handle<Element>& element : now) {
         if (!std::exchange(element->hovered_, true)) element->onEnter.Emit();
+        element->OnHover(true);
     }
 }
 

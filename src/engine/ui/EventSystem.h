@@ -28,6 +28,8 @@ public:
 
     /// Every element under a screen position that stops the pointer, topmost first.
     std::vector<Element*> Raycast(Vec2 screenPosition);
+    /// Whether the pointer, at this screen position, would find nothing else lying over `element`.
+    bool Reaches(const Element& element, Vec2 screenPosition);
     /// Calls `visit` with everything that is shown, in drawing order.
     void Walk(const std::function<void(Element&)>& visit);
 
@@ -36,11 +38,15 @@ public:
     /// The focus ring shows only once the keyboard or the gamepad has been used.
     bool ShowsFocus() const { return showsFocus_; }
 
+    /// While a text field has the focus, letters are not shortcuts.
+    bool IsTyping() const;
+
     void BeginFrame() override;
 
 private:
     std::vector<Canvas*> ShownCanvases();
     void Draw(engine::Painter& painter);
+    void DrawFocusRing(engine::Painter& painter, Selectable& control);
 
     void UpdateHover(Element* hit);
     void Press(Element* hit);

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/platform/Input.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/EventSystem.h"
@@ -11,6 +13,10 @@ using engine::PadButton;
 
 Selectable* EventSystem::Selected() const {
     return selected_ && selected_->IsRunning() ? selected_.Get() : nullptr;
+}
+
+bool EventSystem::IsTyping() const {
+    return Selected() && Selected()->TakesText();
 }
 
 void EventSystem::Select(Selectable* control) {
@@ -28,13 +34,13 @@ void EventSystem::HandleKeys() {
     if (input_.WasTyped(Key::Tab)) return Cycle(input_.IsHeld(Key::Shift) ? -1 : 1);
 
     Selectable* selected = Selected();
-    const bool typing = selected && selected->TakesText();
+    
     if (const Vec2 step = NavigationStep(); step != Vec2(0)) {
         showsFocus_ = true;
         if (!selected || !selected->OnStep(step)) Navigate(step);
     }
     const bool submit = input_.WasPressed(Key::Enter) || input_.WasPressed(PadButton::Submit) ||
-                        (input_.WasPressed(Key::Space) && !typing);
+                        (input_.WasPressed(Key::Space) && !IsTyping());
     if (!submit || !selected) return;
     const std::vector<Selectable*> reachable = Reachable();
     if (std::find(reachable.begin(), reachable.end(), selected) != reachable.end()) selected->OnSubmit();
@@ -62,6 +68,17 @@ std::vector<Selectable*> EventSystem::Reachable() {
         if (element.isModal) controls.clear();
         auto* control = dynamic_cast<Selectable*>(&element);
         if (control && control->IsInteractable()) controls.push_back(control);
+    });
+
+    // A control that is scrolled out of sight is as reachable as its list.
+    std::map<Element*, bool> uncovered;
+    std::erase_if(controls, [&](Selectable* control) {
+        Element* seen = control;
+        while (seen->VisibleRect().IsEmpty() && seen->Parent()) seen = seen->Parent();
+        if (seen != control && !control->Owner().FindInParents<ScrollView>()) return true;
+        const auto [known, isNew] = uncovered.try_emplace(seen);
+        if (isNew) known->second = Reaches(*seen, seen->VisibleRect().Center() * seen->GetCanvas().Scale());
+        return !known->second;
     });
     return controls;
 }

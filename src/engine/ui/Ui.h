@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/ui/Spotlight.h"
 #include "engine/ui/build/Node.h"
+#include "engine/ui/widgets/Dropdown.h"
+#include "engine/ui/widgets/Toggle.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/LineGraph.h"
@@ -46,6 +49,10 @@ Node Caption(std::string key);
 Node Note(std::string key);
 /// A name at the left and its value at the right; the icon may be empty.
 Node ValueRow(std::string_view icon, std::string key, Ref<Label>& value);
+/// One label for a text "name: value", set like a ValueRow.
+Node PairText();
+/// A small card with an icon and a name above its value.
+Node StatTile(std::string_view icon, std::string key, Ref<Label>& value);
 /// A small coloured badge.
 Node Chip(Node content, Color fill, Color ink);
 /// The dot on a button's corner that says there is something new.
@@ -68,6 +75,14 @@ Node IconButton(std::string_view icon, Action onClick, Button::Kind kind = Butto
 Node CloseButton(Action onClick);
 Node Tab(Node label, Action onClick);
 Node Tabs(Nodes tabs);
+/// A Toggle around any content; it is on at first.
+Node Switch(Nodes content, std::function<void(bool)> onChange = {});
+
+/// A Flyout, hidden at first, in which `rows` scrolls. It goes among the children of the button that opens it.
+Node MenuList(Node rows, Action onCancel);
+Node MenuItem(Nodes content, Action onClick);
+/// A Dropdown.
+Node Choice(std::vector<std::string> options, std::function<void(int)> onChange = {});
 
 Node Range(float min, float max, float value, std::function<void(float)> onChange);
 Node Entry(std::string placeholderKey, std::string_view icon = {});

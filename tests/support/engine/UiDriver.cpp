@@ -1,6 +1,7 @@
 #include "support/engine/UiDriver.h"
 
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/text/RichText.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/EventSystem.h"
@@ -38,6 +39,40 @@ bool Fits(const Rect& inner, const Rect& outer) {
     return outer.Grown(1).Intersection(inner) == inner;
 }
 
+bool IsClipped(Element& element) {
+    return element.ClipRect() != element.GetCanvas().Fit();
+}
+
+bool IsScrolledAway(Element& element) {
+    return IsClipped(element) && !element.CanvasRect().Grown(1).Overlaps(element.ClipRect());
+}
+
+// Siblings in a row, column or grid cannot overlap unless something sticks out of its parent.
+std::vector<std::string> PlacementFaults(Element& element) {
+    std::vector<std::string> faults;
+    const Rect rect = element.CanvasRect();
+    const bool placedFreely = element.GetLayout().floats || element.offset != Vec2(0) || dynamic_cast<Flyout*>(&element);
+    if (!placedFreely && !element.Parent()->clipsChildren && !Fits(rect, element.Parent()->CanvasRect())) {
+        faults.emplace_back("sticks out of its parent");
+    }
+    if (!IsClipped(element) && !rect.IsEmpty() && !Fits(rect, element.GetCanvas().Fit())) faults.emplace_back("is off the screen");
+    return faults;
+}
+
+std::vector<std::string> ContentFaults(Element& element) {
+    const auto* image = dynamic_cast<Image*>(&element);
+    if (image && image->sprite && !image->sprite.Exists()) return {"lacks the picture " + image->sprite.Name()};
+
+    std::vector<std::string> faults;
+    auto* label = dynamic_cast<Label*>(&element);
+    if (!label || label->Text().empty()) return faults;
+    for (const Label::Piece& piece : label->Pieces()) {
+        if (piece.text->IsTruncated() || piece.text->Size().y > label->Size().y + 1) faults.emplace_back("is cut short");
+        for (const std::string& missing : piece.text->Missing()) faults.push_back("lacks " + missing);
+    }
+    return faults;
+}
+
 }  // namespace
 
 void MoveTo(Vec2 screenPosition) {
@@ -68,16 +103,31 @@ void Press(engine::Key key) {
     Settle();
 }
 
+void Press(engine::Key modifier, engine::Key key) {
+    Use<Input>().Set(modifier, true);
+    Press(key);
+    Use<Input>().Set(modifier, false);
+    Settle();
+}
+
+void Press(engine::PadButton button) {
+    Use<Input>().Tap(button);
+    Settle();
+}
+
+void TapAt(Vec2 screenPosition) {
+    for (const auto phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
+        Use<Input>().Post(engine::input::TouchChanged{0, phase, screenPosition});
+    }
+    Settle();
+}
+
 void Hover(Element& element) {
     if (!element.IsRunning()) throw std::runtime_error(Describe(element) + " is hidden");
     if (auto* view = element.Owner().FindInParents<ScrollView>(); view && view != &element)
         view->Reveal(element);
     const Vec2 point = element.ScreenRect().Center();
-    const std::vector<Element*> hits = Use<EventSystem>().Raycast(point);
-    const auto related = [&](const Element& hit) {
-        return hit.Owner().IsWithin(element.Owner()) || element.Owner().IsWithin(hit.Owner());
-    };
-    if (hits.empty() || !related(*hits.front())) throw std::runtime_error(Describe(element) + " is covered");
+    if (!Use<EventSystem>().Reaches(element, point)) throw std::runtime_error(Describe(element) + " is covered");
     MoveTo(point);
 }
 
@@ -92,11 +142,24 @@ void Click(std::string_view text) {
     Click(*label);
 }
 
+void ClickLink(Label& label, std::string_view id) {
+    Hover(label);
+    for (const Label::Piece& piece : label.Pieces()) {
+        const std::optional<Rect> link = piece.text->LinkRect(id);
+        if (link) return ClickAt((piece.origin + link->Center()) * label.GetCanvas().Scale());
+    }
+    throw std::runtime_error(fmt::format("{} has no link \"{}\"", Describe(label), id));
+}
+
+void Wheel(Element& over, float steps) {
+    Hover(over);
+    Use<Input>().Scroll(steps);
+    Settle();
+}
+
 void Type(TextField& field, std::string text) {
     Click(field);
-    Use<Input>().Set(engine::Key::Control, true);
-    Press(engine::Key::A);
-    Use<Input>().Set(engine::Key::Control, false);
+    Press(engine::Key::Control, engine::Key::A);
     text.empty() ? Use<Input>().Tap(engine::Key::Backspace) : Use<Input>().Type(std::move(text));
     Settle();
 }
@@ -123,28 +186,24 @@ bool Shows(std::string_view part) {
 
 std::vector<std::string> Audit() {
     std::vector<std::string> faults;
-    const auto report = [&](Element& element, std::string_view fault) {
-        faults.push_back(fmt::format("{} {}", Describe(element), fault));
-    };
     Use<EventSystem>().Walk([&](Element& element) {
-        Element* parent = element.Parent();
-        const Rect rect = element.CanvasRect();
-        if (!parent || !rect.Grown(1).Overlaps(element.VisibleRect().Grown(1))) return;
-
-        // Siblings in a row, column or grid cannot overlap unless something sticks out of its parent.
-        if (!element.GetLayout().floats && !parent->clipsChildren && element.offset == Vec2(0) &&
-            !Fits(rect, parent->CanvasRect())) {
-            report(element, "sticks out of its parent");
+        if (!element.Parent() || IsScrolledAway(element)) return;
+        for (const auto& found : {PlacementFaults(element), ContentFaults(element)}) {
+            for (const std::string& fault : found) faults.push_back(Describe(element) + " " + fault);
         }
-        if (!element.VisibleRect().IsEmpty() && !Fits(element.VisibleRect(), element.GetCanvas().Fit()))
-            report(element, "is off the screen");
-
-        auto* label = dynamic_cast<Label*>(&element);
-        if (!label || label->Text().empty()) return;
-        const engine::TextLayout& shaped = label->Shaped();
-        if (shaped.IsTruncated() || shaped.Size().y > rect.Height() + 1) report(element, "is cut short");
-        for (const std::string& missing : shaped.Missing()) report(element, "lacks " + missing);
     });
+    return faults;
+}
+
+std::vector<std::string> AuditAllScreens() {
+    auto& screen = Use<engine::Screen>();
+    const glm::ivec2 before(screen.Width(), screen.Height());
+    std::vector<std::string> faults;
+    for (const glm::ivec2 size : {glm::ivec2(1280, 720), {1920, 1080}, {2400, 1080}, {2048, 1536}}) {
+        screen.SetSize(size.x, size.y);
+        for (const std::string& fault : Audit()) faults.push_back(fmt::format("{}x{}: {}", size.x, size.y, fault));
+    }
+    screen.SetSize(before.x, before.y);
     return faults;
 }
 

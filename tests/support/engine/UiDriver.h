@@ -13,13 +13,19 @@ namespace ui::driver {
 void MoveTo(Vec2 screenPosition);
 void ClickAt(Vec2 screenPosition);
 void Drag(Vec2 from, Vec2 to, engine::MouseButton button = engine::MouseButton::Left);
+/// With a finger.
+void TapAt(Vec2 screenPosition);
 void Press(engine::Key key);
+void Press(engine::Key modifier, engine::Key key);
+void Press(engine::PadButton button);
 
 /// Scrolls it into view and moves the pointer there. Throws when it is hidden, or something covers it.
 void Hover(Element& element);
 void Click(Element& element);
 /// Clicks the topmost label with exactly this text.
 void Click(std::string_view text);
+void ClickLink(Label& label, std::string_view id);
+void Wheel(Element& over, float steps);
 /// Replaces the field's text.
 void Type(TextField& field, std::string text);
 
@@ -30,8 +36,10 @@ std::vector<std::string> Texts();
 /// Whether any of them contains `part`.
 bool Shows(std::string_view part);
 
-/// What is wrong with the layout on screen: text that is cut short, overlaps or lacks a glyph, and anything
-/// that sticks out of its parent or off the screen.
+/// What is wrong with the layout on screen: text that is cut short or lacks a glyph, a missing picture, and
+/// anything that sticks out of its parent or off the screen.
 std::vector<std::string> Audit();
+/// The same on each screen size that the game has to fit. It runs no frame, and puts the size back.
+std::vector<std::string> AuditAllScreens();
 
 }  // namespace ui::driver

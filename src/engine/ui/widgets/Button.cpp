@@ -26,12 +26,6 @@ void Selectable::OnFocus(bool focused) {
     if (focused) onSelect.Emit();
 }
 
-void Selectable::PaintFocusRing(engine::Painter& painter, const Rect& rect, float radius) const {
-    constexpr float kReach = 5;
-    if (!engine::Use<EventSystem>().ShowsFocus() || !HasFocus()) return;
-    painter.Box(rect.Grown(kReach), {engine::kClear, radius + kReach, color::kText, 2});
-}
-
 void Button::OnClick() {
     if (!IsInteractable()) return;
     Selectable::OnClick();
@@ -56,25 +50,31 @@ Button::Look Button::TargetLook() const {
     return kind == Kind::Card ? Look{kCard, kTrack, kText} : Look{kControl, kBorder, kText};
 }
 
+Button::Look Button::BlendedLook() {
+    const double now = engine::Time::Real();
+    const Look target = TargetLook();
+    // One that has just come into sight shows its state at once.
+    if (!drawnAt_ || now - *drawnAt_ > kBlendSeconds) from_ = to_ = shown_ = target;
+    drawnAt_ = now;
+    if (std::exchange(to_, target) != target) {
+        from_ = shown_;
+        changedAt_ = now;
+    }
+    const float t = static_cast<float>(now - changedAt_) / kBlendSeconds;
+    shown_ = {Lerp(from_.fill, to_.fill, t), Lerp(from_.border, to_.border, t), Lerp(from_.ink, to_.ink, t)};
+    return shown_;
+}
+
 void Button::Draw(engine::Painter& painter, const Rect& rect, Color /*inherited*/) {
     constexpr float kSelectedCardOutline = 2.5f;
     if (opacity <= 0 || !painter.IsVisible(rect)) return;
-
-    // One that has just come into sight shows its state at once.
-    const std::int64_t frame = engine::Time::FrameCount();
-    const bool wasVisible = look_ && frame - std::exchange(drawnInFrame_, frame) <= 1;
-    const Look to = TargetLook();
-    const float blend = 3 * engine::Time::UnscaledDelta() / kBlendSeconds;
-    look_ = wasVisible ? Look{Lerp(look_->fill, to.fill, blend), Lerp(look_->border, to.border, blend),
-                              Lerp(look_->ink, to.ink, blend)}
-                       : to;
-
-    painter.PushOpacity(opacity);
-    if (look_->fill.a > 0.01f) painter.Box(rect, {look_->fill, kControlRadius, look_->border, 1});
-    DrawChildren(painter, IsPressed() ? rect.Moved({0, -1}) : rect, look_->ink);
-    if (kind == Kind::Card && selected)
-        painter.Box(rect, {engine::kClear, kControlRadius, to.border, kSelectedCardOutline});
-    PaintFocusRing(painter, rect, kControlRadius);
+    const Look look = BlendedLook();
+    painter.PushOpacity(Opacity());
+    if (look.fill.a > 0) painter.Box(rect, {look.fill, kControlRadius, look.border, 1});
+    DrawChildren(painter, IsPressed() ? rect.Moved({0, -1}) : rect, look.ink);
+    if (kind == Kind::Card && selected) {
+        painter.Box(rect, {engine::kClear, kControlRadius, color::kAccent, kSelectedCardOutline});
+    }
     painter.Pop();
 }
 

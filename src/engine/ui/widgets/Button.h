@@ -28,7 +28,7 @@ protected:
     virtual bool TakesText() const { return false; }
 
     bool IsPressed() const { return pressed_; }
-    void PaintFocusRing(engine::Painter& painter, const Rect& rect, float radius) const;
+    
 
 private:
     bool interactable_ = true;
@@ -61,13 +61,17 @@ private:
         Color fill;
         Color border;
         Color ink;
+
+        bool operator==(const Look&) const = default;
     };
 
     void OnClick() override;
     Look TargetLook() const;
+    Look BlendedLook();
 
-    std::optional<Look> look_;
-    std::int64_t drawnInFrame_ = 0;
+    Look from_, to_, shown_;
+    double changedAt_ = 0;
+    std::optional<double> drawnAt_;
 };
 
 }  // namespace ui

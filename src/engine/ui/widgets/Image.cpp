@@ -40,22 +40,4 @@ void Image::Paint(engine::Painter& painter, const Rect& rect, Color color) {
     }
 }
 
-void Mirror::Draw(engine::Painter& painter, const Rect& /*rect*/, Color inherited) {
-    constexpr float kMargin = 5;
-    if (!HasSource()) return;
-    const Rect halo = source->VisibleRect().Grown(kMargin);
-    painter.Box(halo, {color::kPanel, kPanelRadius, color::kAccent, 2});
-    painter.PushClip(halo);
-    source->Draw(painter, source->CanvasRect(), inherited);
-    painter.Pop();
-}
-
-void Mirror::HitTest(Vec2 point, const Rect& /*rect*/, std::vector<Element*>& hits) {
-    if (!ignoresPointer && HasSource()) source->HitTest(point, source->CanvasRect(), hits);
-}
-
-void Mirror::Walk(const std::function<void(Element&)>& visit) {
-    if (!ignoresPointer && HasSource()) source->Walk(visit);
-}
-
 }  // namespace ui

@@ -25,17 +25,4 @@ private:
     float fillAmount_ = 0;
 };
 
-/// Shows another element at that element's own place, over whatever covers it there, and passes the pointer
-/// and the focus on to it.
-class Mirror : public Element {
-public:
-    engine::Handle<Element> source;
-
-    bool HasSource() const { return source && source->IsRunning(); }
-
-    void Draw(engine::Painter& painter, const Rect& rect, Color inherited) override;
-    void HitTest(Vec2 point, const Rect& rect, std::vector<Element*>& hits) override;
-    void Walk(const std::function<void(Element&)>& visit) override;
-};
-
 }  // namespace ui

@@ -1,8 +1,37 @@
 #include "engine/ui/widgets/Label.h"
 
 namespace ui {
+namespace {
 
 using engine::TextLayout;
+using engine::TextStyle;
+
+constexpr std::string_view kSeparator = ": ";
+constexpr float kPairGap = 8;
+/// Positions are fractions of a unit, and rounding must not cost a text its last letter.
+constexpr float kSlack = 0.5f;
+
+float WidthOf(std::string_view text, const TextStyle& style) {
+    return TextLayout::Create(text, style)->Size().x;
+}
+
+TextStyle Shrunk(TextStyle style, float natural, float room) {
+    constexpr float kSmallest = 0.7f;
+    if (natural <= room + kSlack) return style;
+    const float factor = std::max(room / natural * 0.98f, kSmallest);
+    style.size = std::floor(style.size * factor * 2) / 2;
+    style.tracking *= factor;
+    return style;
+}
+
+std::string_view AfterSprites(std::string_view text) {
+    while (text.starts_with("<sprite") && text.find('>') != std::string_view::npos) {
+        text.remove_prefix(std::min(text.find_first_not_of(' ', text.find('>') + 1), text.size()));
+    }
+    return text;
+}
+
+}  // namespace
 
 void Label::SetText(std::string text) {
     if (text == text_) return;
@@ -10,53 +39,108 @@ void Label::SetText(std::string text) {
     Reshape();
 }
 
-void Label::SetStyle(const engine::TextStyle& style) {
+void Label::SetStyle(const TextStyle& style) {
     style_ = style;
     Reshape();
 }
 
+void Label::SetForm(Form form) {
+    form_ = form;
+    Reshape();
+}
+
 void Label::Reshape() {
-    shaped_.reset();
+    body_.reset();
     Invalidate();
 }
 
+std::string_view Label::Name() const {
+    const std::size_t end = form_ == Form::Pair ? text_.find(kSeparator) : std::string::npos;
+    return std::string_view(text_).substr(0, end == std::string::npos ? 0 : end);
+}
+
+std::string_view Label::Body() const {
+    if (form_ == Form::WithoutIcons) return AfterSprites(text_);
+    const std::size_t start = form_ == Form::Whole ? std::string::npos : text_.find(kSeparator);
+    return std::string_view(text_).substr(start == std::string::npos ? 0 : start + kSeparator.size());
+}
+
+TextStyle Label::BodyStyle() const {
+    TextStyle style = style_;
+    if (Name().empty()) return style;
+    style.weight = std::max(style.weight, TextStyle::kSemibold);
+    style.tabularFigures = true;
+    style.align = engine::TextAlign::Right;
+    return style;
+}
+
 float Label::ContentWidth() {
-    return TextLayout::Create(text_, style_)->Size().x;
+    return WidthOf(Body(), BodyStyle()) + (Name().empty() ? 0 : WidthOf(Name(), style_) + kPairGap);
 }
 
 float Label::ContentHeight(float width) {
-    return ShapedFor(width).Size().y;
+    Shape(width);
+    return body_->Size().y;
+}
+
+void Label::Shape(float width) {
+    if (body_ && width == shapedWidth_) return;
+    shapedWidth_ = width;
+    const float natural = style_.wrap ? 0 : ContentWidth();
+    const float room = std::max(width, 0.0f) + kSlack;
+    body_ = TextLayout::Create(Body(), Shrunk(BodyStyle(), natural, width), room);
+    name_.reset();
+    if (Name().empty()) return;
+    const float left = std::max(room - body_->Size().x - kPairGap, 0.0f);
+    name_ = TextLayout::Create(Name(), Shrunk(style_, WidthOf(Name(), style_), left - kSlack), left);
 }
 
 const TextLayout& Label::Shaped() {
-    return ShapedFor(Size().x);
+    Shape(Inside(CanvasRect()).Width());
+    return *body_;
 }
 
-const TextLayout& Label::ShapedFor(float width) {
-    constexpr float kSmallest = 0.7f;
-    // Positions are fractions of a unit, and rounding must not cost a text its last letter.
-    constexpr float kSlack = 0.5f;
-    if (shaped_ && width == shapedWidth_) return *shaped_;
-
-    engine::TextStyle style = style_;
-    const float natural = style.wrap ? 0 : ContentWidth();
-    if (natural > width + kSlack) {
-        const float factor = std::max(width / natural * 0.98f, kSmallest);
-        style.size = std::floor(style.size * factor * 2) / 2;
-        style.tracking *= factor;
-    }
-    shaped_ = TextLayout::Create(text_, style, std::max(width, 0.0f) + kSlack);
-    shapedWidth_ = width;
-    return *shaped_;
+std::vector<Label::Piece> Label::Pieces() {
+    const Rect rect = Inside(CanvasRect());
+    Shape(rect.Width());
+    std::vector<Piece> pieces{{body_, body_->OriginIn(rect)}};
+    if (name_) pieces.push_back({name_, name_->OriginIn(rect)});
+    return pieces;
 }
 
 void Label::Paint(engine::Painter& painter, const Rect& rect, Color color) {
-    const TextLayout& shaped = ShapedFor(rect.Width());
-    painter.Text(shaped, shaped.OriginIn(rect), color);
+    const Rect inside = Inside(rect);
+    Shape(inside.Width());
+    if (name_) painter.Text(*name_, name_->OriginIn(inside), nameInk);
+    painter.Text(*body_, body_->OriginIn(inside), color);
 }
 
 std::string Label::LinkUnderPointer() {
-    return std::string(Shaped().LinkAt(Pointer() - Shaped().OriginIn(CanvasRect())));
+    for (const Piece& piece : Pieces()) {
+        const std::string_view link = piece.text->LinkAt(Pointer() - piece.origin);
+        if (!link.empty()) return std::string(link);
+    }
+    return {};
+}
+
+bool Label::IsSolid() const {
+    return Element::IsSolid() || !onLinkClick.IsEmpty() || !onLinkHover.IsEmpty();
+}
+
+// Beside its links the press belongs to whatever holds the label.
+bool Label::TakesPresses() const {
+    return Element::TakesPresses() || !hoveredLink_.empty();
+}
+
+void Label::OnHover(bool hovered) {
+    if (onLinkClick.IsEmpty() && onLinkHover.IsEmpty()) return;
+    const std::string link = hovered ? LinkUnderPointer() : "";
+    if (std::exchange(hoveredLink_, link) != link) onLinkHover.Emit(link);
+}
+
+void Label::OnClick() {
+    Element::OnClick();
+    if (const std::string link = LinkUnderPointer(); !link.empty()) onLinkClick.Emit(link);
 }
 
 }  // namespace ui

@@ -1,5 +1,8 @@
 #include "engine/ui/widgets/ScrollView.h"
 
+#include "engine/platform/Input.h"
+#include "engine/scene/Time.h"
+
 namespace ui {
 namespace {
 
@@ -7,6 +10,9 @@ constexpr float kBarWidth = 4;
 constexpr float kGutter = 12;
 constexpr float kShortestThumb = 32;
 constexpr float kWheelStep = 72;
+/// The share of its speed that a flung list still has after a second.
+constexpr float kGlide = 0.05f;
+constexpr float kSlowest = 10;
 
 }  // namespace
 
@@ -43,8 +49,24 @@ void ScrollView::Reveal(Element& inside) {
 bool ScrollView::OnDrag(Vec2 start, Vec2 step) {
     if (contentHeight_ <= viewHeight_) return false;
     const bool onBar = start.x > CanvasRect().max.x - kGutter;
-    ScrollTo(position_ + (onBar ? -step.y * contentHeight_ / viewHeight_ : step.y));
+    const float travel = std::max(viewHeight_ - ThumbLength(), 1.0f);
+    ScrollTo(position_ + (onBar ? -step.y * (contentHeight_ - viewHeight_) / travel : step.y));
+    const bool flings = !onBar && engine::Use<engine::Input>().IsPointerTouch();
+    speed_ = flings ? step.y / std::max(engine::Time::UnscaledDelta(), 0.001f) : 0;
     return true;
+}
+
+void ScrollView::Update() {
+    if (std::abs(speed_) < kSlowest) return;
+    const auto& input = engine::Use<engine::Input>();
+    if (input.WasPressed(engine::MouseButton::Left)) speed_ = 0;
+    if (input.IsHeld(engine::MouseButton::Left)) return;
+    ScrollTo(position_ + speed_ * engine::Time::UnscaledDelta());
+    speed_ *= std::pow(kGlide, engine::Time::UnscaledDelta());
+}
+
+float ScrollView::ThumbLength() const {
+    return std::max(viewHeight_ * viewHeight_ / contentHeight_, kShortestThumb);
 }
 
 bool ScrollView::OnWheel(float steps) {
@@ -55,7 +77,7 @@ bool ScrollView::OnWheel(float steps) {
 void ScrollView::Draw(engine::Painter& painter, const Rect& rect, Color inherited) {
     Element::Draw(painter, rect, inherited);
     if (contentHeight_ <= viewHeight_ + 0.5f || opacity <= 0) return;
-    const float length = std::max(viewHeight_ * viewHeight_ / contentHeight_, kShortestThumb);
+    const float length = ThumbLength();
     const float top = rect.max.y - (viewHeight_ - length) * position_ / (contentHeight_ - viewHeight_);
     painter.Fill({{rect.max.x - kBarWidth, rect.min.y}, rect.max}, color::kDivider, kBarWidth / 2);
     painter.Fill({{rect.max.x - kBarWidth, top - length}, {rect.max.x, top}}, color::kBorderHover,

@@ -52,7 +52,6 @@ void Slider::Paint(engine::Painter& painter, const Rect& rect, Color /*color*/) 
                  kTrackHeight / 2);
     painter.Circle(knob, kKnobRadius, IsHovered() || IsPressed() ? color::kAccentEdge : color::kText,
                    color::kPanel, 2);
-    PaintFocusRing(painter, Rect::Around(knob, Vec2(kKnobRadius * 1.6f)), kKnobRadius);
 }
 
 }  // namespace ui

@@ -1,5 +1,7 @@
 #include "engine/ui/widgets/TextField.h"
 
+#include <cctype>
+
 #include "engine/platform/Input.h"
 #include "engine/scene/Time.h"
 
@@ -56,7 +58,8 @@ void TextField::HandleShortcuts() {
 
 void TextField::ReplaceSelection(std::string_view typed) {
     std::string added(typed);
-    std::erase_if(added, [](char byte) { return static_cast<unsigned char>(byte) < ' '; });
+    std::erase_if(added, [this](unsigned char byte) { return isNumeric ? !std::isdigit(byte) && byte != '-' : byte < ' '; });
+    if (added.empty() && !typed.empty()) return;
     const std::size_t begin = std::min(anchor_, caret_);
     std::string edited = std::string(text_).replace(begin, std::max(anchor_, caret_) - begin, added);
     if (edited.size() > kLongestText) return;
@@ -138,8 +141,7 @@ void TextField::Paint(engine::Painter& painter, const Rect& rect, Color /*color*
 
     const std::string composing = focused ? engine::Use<Input>().Composition() : "";
     const auto shaped = Shape(std::string(text_).insert(caret_, composing));
-    const Insets& padding = GetLayout().padding;
-    const Rect room({rect.min.x + padding.left, rect.min.y}, {rect.max.x - padding.right, rect.max.y});
+    const Rect room = Inside(rect);
     const float caretX = WidthUpTo(caret_) + (composing.empty() ? 0 : Shape(composing)->Size().x);
     scroll_ = std::max(std::min({scroll_, caretX, shaped->Size().x - room.Width()}),
                        std::max(caretX - room.Width(), 0.0f));

@@ -9,6 +9,8 @@ namespace ui {
 class TextField : public Selectable {
 public:
     bool isPassword = false;
+    /// Lets the player type only digits and the minus sign.
+    bool isNumeric = false;
     /// Shown while the field is empty.
     engine::Handle<Element> placeholder;
     /// Also when the text is changed from code.
