@@ -123,7 +123,6 @@ private:
     void ArrangeStacked(Element& child, Vec2 corner, Vec2 room);
     const std::vector<Element*>& FlowChildren();
     void EnsureArranged();
-    
 
     Layout layout_;
     std::vector<Element*> children_;

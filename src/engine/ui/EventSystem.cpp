@@ -75,7 +75,8 @@ void EventSystem::Walk(const std::function<void(Element&)>& visit) {
 void EventSystem::BeginFrame() {
     const std::vector<Element*> hits = Raycast(input_.MousePosition());
     Element* hit = hits.empty() ? nullptr : hits.front();
-    const bool fingerIsUp = input_.IsPointerTouch() && input_.Touches().empty() && !input_.IsHeld(MouseButton::Left) && !input_.WasReleased(MouseButton::Left);
+    const bool fingerIsUp = input_.IsPointerTouch() && input_.Touches().empty() &&
+                            !input_.IsHeld(MouseButton::Left) && !input_.WasReleased(MouseButton::Left);
     UpdateHover(fingerIsUp ? nullptr : hit);
 
     if (input_.WasPressed(MouseButton::Left)) {

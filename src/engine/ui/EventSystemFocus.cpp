@@ -34,7 +34,7 @@ void EventSystem::HandleKeys() {
     if (input_.WasTyped(Key::Tab)) return Cycle(input_.IsHeld(Key::Shift) ? -1 : 1);
 
     Selectable* selected = Selected();
-    
+
     if (const Vec2 step = NavigationStep(); step != Vec2(0)) {
         showsFocus_ = true;
         if (!selected || !selected->OnStep(step)) Navigate(step);

@@ -2,14 +2,14 @@
 
 #include "engine/ui/Spotlight.h"
 #include "engine/ui/build/Node.h"
-#include "engine/ui/widgets/Dropdown.h"
-#include "engine/ui/widgets/Toggle.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/LineGraph.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/TextField.h"
+#include "engine/ui/widgets/Toggle.h"
 
 // The themed widgets that every panel is made of. A `key` is a text key, an `icon` a Material icon's name.
 namespace ui {
@@ -78,7 +78,8 @@ Node Tabs(Nodes tabs);
 /// A Toggle around any content; it is on at first.
 Node Switch(Nodes content, std::function<void(bool)> onChange = {});
 
-/// A Flyout, hidden at first, in which `rows` scrolls. It goes among the children of the button that opens it.
+/// A Flyout, hidden at first, in which `rows` scrolls. It goes among the children of the button that opens
+/// it.
 Node MenuList(Node rows, Action onCancel);
 Node MenuItem(Nodes content, Action onClick);
 /// A Dropdown.

@@ -51,23 +51,27 @@ bool IsScrolledAway(Element& element) {
 std::vector<std::string> PlacementFaults(Element& element) {
     std::vector<std::string> faults;
     const Rect rect = element.CanvasRect();
-    const bool placedFreely = element.GetLayout().floats || element.offset != Vec2(0) || dynamic_cast<Flyout*>(&element);
+    const bool placedFreely =
+        element.GetLayout().floats || element.offset != Vec2(0) || dynamic_cast<Flyout*>(&element);
     if (!placedFreely && !element.Parent()->clipsChildren && !Fits(rect, element.Parent()->CanvasRect())) {
         faults.emplace_back("sticks out of its parent");
     }
-    if (!IsClipped(element) && !rect.IsEmpty() && !Fits(rect, element.GetCanvas().Fit())) faults.emplace_back("is off the screen");
+    if (!IsClipped(element) && !rect.IsEmpty() && !Fits(rect, element.GetCanvas().Fit()))
+        faults.emplace_back("is off the screen");
     return faults;
 }
 
 std::vector<std::string> ContentFaults(Element& element) {
     const auto* image = dynamic_cast<Image*>(&element);
-    if (image && image->sprite && !image->sprite.Exists()) return {"lacks the picture " + image->sprite.Name()};
+    if (image && image->sprite && !image->sprite.Exists())
+        return {"lacks the picture " + image->sprite.Name()};
 
     std::vector<std::string> faults;
     auto* label = dynamic_cast<Label*>(&element);
     if (!label || label->Text().empty()) return faults;
     for (const Label::Piece& piece : label->Pieces()) {
-        if (piece.text->IsTruncated() || piece.text->Size().y > label->Size().y + 1) faults.emplace_back("is cut short");
+        if (piece.text->IsTruncated() || piece.text->Size().y > label->Size().y + 1)
+            faults.emplace_back("is cut short");
         for (const std::string& missing : piece.text->Missing()) faults.push_back("lacks " + missing);
     }
     return faults;
@@ -127,7 +131,8 @@ void Hover(Element& element) {
     if (auto* view = element.Owner().FindInParents<ScrollView>(); view && view != &element)
         view->Reveal(element);
     const Vec2 point = element.ScreenRect().Center();
-    if (!Use<EventSystem>().Reaches(element, point)) throw std::runtime_error(Describe(element) + " is covered");
+    if (!Use<EventSystem>().Reaches(element, point))
+        throw std::runtime_error(Describe(element) + " is covered");
     MoveTo(point);
 }
 
@@ -201,7 +206,8 @@ std::vector<std::string> AuditAllScreens() {
     std::vector<std::string> faults;
     for (const glm::ivec2 size : {glm::ivec2(1280, 720), {1920, 1080}, {2400, 1080}, {2048, 1536}}) {
         screen.SetSize(size.x, size.y);
-        for (const std::string& fault : Audit()) faults.push_back(fmt::format("{}x{}: {}", size.x, size.y, fault));
+        for (const std::string& fault : Audit())
+            faults.push_back(fmt::format("{}x{}: {}", size.x, size.y, fault));
     }
     screen.SetSize(before.x, before.y);
     return faults;

@@ -28,7 +28,6 @@ protected:
     virtual bool TakesText() const { return false; }
 
     bool IsPressed() const { return pressed_; }
-    
 
 private:
     bool interactable_ = true;

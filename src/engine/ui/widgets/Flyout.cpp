@@ -33,8 +33,9 @@ Rect Flyout::RectIn(const Rect& parentRect) {
     const float height = std::min(HeightFor(width), std::max(below, above));
     const float x = std::max(std::min(parentRect.min.x, screen.max.x - width), screen.min.x);
     SetSize({width, height});
-    return Rect::FromSize({x, height <= below ? parentRect.min.y - kDistance - height : parentRect.max.y + kDistance},
-                          {width, height});
+    return Rect::FromSize(
+        {x, height <= below ? parentRect.min.y - kDistance - height : parentRect.max.y + kDistance},
+        {width, height});
 }
 
 }  // namespace ui

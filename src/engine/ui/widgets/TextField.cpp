@@ -58,7 +58,9 @@ void TextField::HandleShortcuts() {
 
 void TextField::ReplaceSelection(std::string_view typed) {
     std::string added(typed);
-    std::erase_if(added, [this](unsigned char byte) { return isNumeric ? !std::isdigit(byte) && byte != '-' : byte < ' '; });
+    std::erase_if(added, [this](unsigned char byte) {
+        return isNumeric ? !std::isdigit(byte) && byte != '-' : byte < ' ';
+    });
     if (added.empty() && !typed.empty()) return;
     const std::size_t begin = std::min(anchor_, caret_);
     std::string edited = std::string(text_).replace(begin, std::max(anchor_, caret_) - begin, added);
