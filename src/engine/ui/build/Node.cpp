@@ -67,6 +67,14 @@ Node& Node::Aligned(engine::TextAlign align) {
     });
 }
 
+Node& Node::Bind(engine::Handle<engine::Object>& handle) {
+    return Then([&handle](Element& element) { handle = element.Owner(); });
+}
+
+Node& Node::Showing(Label::Form form) {
+    return With<Label>([form](Label& label) { label.SetForm(form); });
+}
+
 Node& Node::Wrapped(int maxLines) {
     return With<Label>([maxLines](Label& label) {
         engine::TextStyle style = label.Style();

@@ -55,6 +55,7 @@ public:
     Node& Aligned(engine::TextAlign align);
     Node& Centered() { return Aligned(engine::TextAlign::Center); }
     Node& Wrapped(int maxLines = 0);
+    Node& Showing(Label::Form form);
 
     /// Runs `step` on the element once it and its children have been made.
     template <class T = Element, class Step>
@@ -65,6 +66,23 @@ public:
     template <class T>
     Node& Bind(engine::Handle<T>& handle) {
         return With<T>([&handle](T& element) { handle = element; });
+    }
+
+    Node& Bind(engine::Handle<engine::Object>& handle);
+
+    /// Binds a new last entry of `handles`.
+    template <class T>
+    Node& Append(std::vector<engine::Handle<T>>& handles) {
+        return With<T>([&handles](T& element) { handles.emplace_back(element); });
+    }
+
+    /// Puts a component on the element's object, and hands it to `setUp`.
+    template <class T>
+    Node& Attach(std::function<void(T&)> setUp = {}) {
+        return Then([setUp = std::move(setUp)](Element& element) {
+            T& component = element.Owner().Add<T>();
+            if (setUp) setUp(component);
+        });
     }
 
 private:

@@ -8,6 +8,16 @@ Node Gauge(Image::Kind kind) {
     return Node::Of<Image>().Ink(color::kAccent).With<Image>([kind](Image& image) { image.kind = kind; });
 }
 
+template <class T>
+Node Control(Nodes content) {
+    return Node::Of<T>(Flow::Row, std::move(content))
+        .MinHeight(kTouch)
+        .MinWidth(kTouch)
+        .Pad(kGap, 0)
+        .Gap(8)
+        .Justify(Align::Center);
+}
+
 }  // namespace
 
 Node Screen(int sortOrder, Nodes children) {
@@ -113,6 +123,18 @@ Node ValueRow(std::string_view icon, std::string key, Ref<Label>& value) {
         .Add(Text().Font(font::kValue).Bind(value));
 }
 
+Node PairText() {
+    return Text().Showing(Label::Form::Pair).MinHeight(24);
+}
+
+Node StatTile(std::string_view icon, std::string key, Ref<Label>& value) {
+    return Card({Row({Icon(icon, 16), Word(std::move(key)).Font(font::kSmall)}).Gap(6).Ink(color::kSecondary),
+                 Text().Font(font::kSubheading).Showing(Label::Form::WithoutIcons).Bind(value)})
+        .Pad(10, 8)
+        .Gap(2)
+        .Grow();
+}
+
 Node Chip(Node content, Color fill, Color ink) {
     return Row({std::move(content)}).Pad(7, 0).Height(22).Surface({fill, kChipRadius}).Ink(ink);
 }
@@ -155,13 +177,8 @@ Node Graph() {
 }
 
 Node Pressable(Button::Kind kind, Nodes content, Action onClick) {
-    return Node::Of<Button>(Flow::Row, std::move(content))
+    return Control<Button>(std::move(content))
         .With<Button>([kind](Button& button) { button.kind = kind; })
-        .MinHeight(kTouch)
-        .MinWidth(kTouch)
-        .Pad(kGap, 0)
-        .Gap(8)
-        .Justify(Align::Center)
         .OnClick(std::move(onClick));
 }
 
@@ -190,6 +207,43 @@ Node Tab(Node label, Action onClick) {
 
 Node Tabs(Nodes tabs) {
     return Row(std::move(tabs)).Gap(0).Surface(kCardBox);
+}
+
+Node Switch(Nodes content, std::function<void(bool)> onChange) {
+    return Control<Toggle>(std::move(content)).With<Toggle>([onChange = std::move(onChange)](Toggle& toggle) {
+        if (onChange) toggle.onValueChanged.Connect(onChange);
+    });
+}
+
+Node MenuList(Node rows, Action onCancel) {
+    constexpr float kTallest = 8.5f * kTouch;
+    return Node::Of<Flyout>(Flow::Stack, {Scroll(std::move(rows))})
+        .Pad(4)
+        .MaxHeight(kTallest)
+        .Surface(kPanelBox)
+        .With([onCancel = std::move(onCancel)](Element& list) {
+            list.castsShadow = true;
+            if (onCancel) list.onCancel.Connect(onCancel);
+        })
+        .Hidden();
+}
+
+Node MenuItem(Nodes content, Action onClick) {
+    return Pressable(Button::Kind::Flat, std::move(content), std::move(onClick)).Justify(Align::Start);
+}
+
+Node Choice(std::vector<std::string> options, std::function<void(int)> onChange) {
+    return Control<Dropdown>({}).With<Dropdown>(
+        [options = std::move(options), onChange = std::move(onChange)](Dropdown& dropdown) {
+            engine::Object& object = dropdown.Owner();
+            Text().Font(font::kStrong).Grow().Bind(dropdown.caption).Build(object);
+            Icon("arrow_drop_down").Ink(color::kSecondary).Build(object);
+            MenuList(Column().Bind(dropdown.rows), [&dropdown] { dropdown.Close(); })
+                .Bind(dropdown.list)
+                .Build(object);
+            dropdown.SetOptions(options);
+            if (onChange) dropdown.onValueChanged.Connect(onChange);
+        });
 }
 
 Node Range(float min, float max, float value, std::function<void(float)> onChange) {
