@@ -1,20 +1,19 @@
 #include "scenes/Scenes.h"
 
+#include "app/Install.h"
 #include "app/flow/EmptyLoading.h"
 #include "app/flow/SceneNames.h"
-#include "app/save/SaveCanvas.h"
-#include "app/sound/SoundList.h"
 #include "engine/scene/Scenes.h"
+#include "scenes/BootScene.h"
+#include "scenes/MenuScene.h"
 
 namespace airline {
 
 void RegisterScenes() {
-    auto& resources = engine::Use<engine::Resources>();
-    resources.Register(SoundManager::kResource, BuildSoundManager);
-    resources.Register(SaveSystem::SaveCanvas::kResource,
-                       [](engine::Object& object) { object.Add<SaveSystem::SaveCanvas>(); });
-
+    InstallApplication();
     auto& scenes = engine::Use<engine::Scenes>();
+    scenes.Register(scene::kBoot, BuildBootScene);
+    scenes.Register(scene::kMenu, BuildMenuScene);
     scenes.Register(scene::kEmpty, [](engine::Object& root) { root.Add<EmptyLoading>(); });
 }
 

@@ -1,1 +1,60 @@
-int main() {}
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "app/flow/SceneNames.h"
+#include "app/settings/Settings.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Program.h"
+#include "engine/scene/Scenes.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr auto kUsage = R"(Usage: airline [--help] [--version]
+
+Run an airline: buy airplanes, draw routes on the globe and carry the world's passengers.
+
+The game is saved in $XDG_DATA_HOME/airline (usually ~/.local/share/airline).
+$AIRLINE_DATA names the folder of the game's own data, if that has been moved.
+)";
+
+int Answer(std::string_view option) {
+    if (option == "--version") {
+        fmt::print("Airline {}\n", engine::Device::Version());
+    } else if (option == "--help") {
+        fmt::print(kUsage);
+    } else {
+        fmt::print(stderr, "Airline: there is no option {}. Try --help.\n", option);
+        return kUsageError;
+    }
+    return EXIT_SUCCESS;
+}
+
+int Play() {
+    for (const auto* needed : {"Lang/EN_us.xml", "audio/sounds.json", "art/icon.svg"}) {
+        const std::filesystem::path file = engine::Paths::GameData(needed);
+        if (engine::FileExists(file)) continue;
+        fmt::print(
+            stderr,
+            "Airline: {} is missing. Install the game again, or set AIRLINE_DATA to its data folder.\n",
+            file.string());
+        return EXIT_FAILURE;
+    }
+    const int status =
+        engine::RunProgram({.title = "Airline", .icon = engine::Sprite::File("art/icon.svg")}, [] {
+            airline::RegisterScenes();
+            engine::Use<engine::Scenes>().Load(airline::scene::kBoot);
+        });
+    airline::Settings::KeepForNextRun();
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return argc > 1 ? Answer(argv[1]) : Play();
+}

@@ -7,7 +7,7 @@
 #include "engine/scene/Object.h"
 
 namespace ui {
-class CanvasGroup;
+class Element;
 class Label;
 }  // namespace ui
 
@@ -26,7 +26,8 @@ public:
 
     /// The share of the remaining gap that is closed in a second.
     float fadeTime = 1;
-    engine::Handle<ui::CanvasGroup> image;
+    /// Its opacity is the overlay's.
+    engine::Handle<ui::Element> image;
     /// The opacity that it is heading for.
     float current = 0;
     State active = kNotStarted;
@@ -65,5 +66,8 @@ protected:
 private:
     engine::Routine _Close();
 };
+
+/// The resource behind Fade::kResource.
+void BuildFade(engine::Object& object);
 
 }  // namespace airline

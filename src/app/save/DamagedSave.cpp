@@ -8,6 +8,7 @@
 #include "app/widgets/Popup.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/render/text/RichText.h"
 #include "engine/scene/StaticReset.h"
 
 namespace airline {
@@ -42,6 +43,11 @@ fs::path CopyAside(const fs::path& file) {
     return copy;
 }
 
+std::optional<Finding> TakeUntold() {
+    const std::scoped_lock lock(findingMutex);
+    return finding && !std::exchange(finding->isTold, true) ? finding : std::nullopt;
+}
+
 }  // namespace
 
 void DamagedSave::KeepCopy(Extent extent) {
@@ -49,6 +55,19 @@ void DamagedSave::KeepCopy(Extent extent) {
     engine::Guarded([&] { copy = CopyAside(PlayerSaveFile::saveFile()); });
     const std::scoped_lock lock(findingMutex);
     if (!finding || finding->copy != copy) finding = {extent, copy};
+}
+
+void DamagedSave::TellPlayer() {
+    const std::optional<Finding> news = TakeUntold();
+    if (!news) return;
+    const bool hasCopy = !news->copy.empty();
+    const std::string path =
+        engine::EscapeMarkup((hasCopy ? news->copy : PlayerSaveFile::saveFile()).string());
+    const auto* what =
+        news->extent == Extent::WholeFile ? text::kSaveUnreadable : text::kSavePartlyUnreadable;
+    Popup::Open(
+        LocalizationManager::GetWord(what) + "\n\n" +
+        LocalizationManager::Fill(hasCopy ? text::kSaveCopyKept : text::kSaveCopyFailed, {{"{path}", path}}));
 }
 
 }  // namespace airline

@@ -20,4 +20,7 @@ protected:
     void Update() override;
 };
 
+/// The resource behind SaveCanvas::kResource.
+void BuildSaveCanvas(engine::Object& object);
+
 }  // namespace airline::SaveSystem

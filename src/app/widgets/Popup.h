@@ -49,4 +49,7 @@ protected:
     void Awake() override;
 };
 
+/// The resource behind Popup::kResource.
+void BuildPopup(engine::Object& object);
+
 }  // namespace airline

@@ -53,6 +53,5 @@ inline constexpr auto kCreditsFlags = "m_446";
 inline constexpr auto kCreditsInstruments = "m_447";
 inline constexpr auto kCreditsFonts = "m_448";
 inline constexpr auto kCreditsIcons = "m_449";
-inline constexpr auto kCreditsPublicDomain = "m_450";
 
 }  // namespace airline::text

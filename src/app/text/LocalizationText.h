@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/widgets/Label.h"
+
+namespace airline {
+
+/// Keeps the label on its object in the current language, whether it is shown or not.
+class LocalizationText : public engine::Component {
+public:
+    explicit LocalizationText(std::string textKey = {}) : key(std::move(textKey)) {}
+
+    /// With an empty key the label is left alone.
+    std::string key;
+    engine::Handle<ui::Label> text;
+
+    void _Update();
+
+protected:
+    void Awake() override;
+    void Start() override { _Update(); }
+};
+
+}  // namespace airline

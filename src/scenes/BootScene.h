@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace airline {
+
+void BuildBootScene(engine::Object& root);
+
+}  // namespace airline

@@ -1,0 +1,16 @@
+#include "scenes/MenuScene.h"
+
+#include "app/menu/MenuLayout.h"
+#include "app/sound/MusicLevel.h"
+#include "app/sound/SoundList.h"
+#include "app/widgets/UISelectAlwaysJoystic.h"
+
+namespace airline {
+
+void BuildMenuScene(engine::Object& root) {
+    root.Add<UISelectAlwaysJoystic>();
+    const MenuScreen screen = BuildMenu(root);
+    screen.menu->Owner().Add<MusicLevel>().clips = SoundList::Read().menuMusic;
+}
+
+}  // namespace airline
