@@ -112,3 +112,20 @@ Bitmap RasterizeIcon(GlyphId icon, int width, int height) {
 }
 
 }  // namespace engine::fonts
+
+// NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming)
+#if __has_feature(address_sanitizer)
+/// Fontconfig links its data by offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
+#if __has_feature(thread_sanitizer)
+/// Pango looks for fonts on threads of its own, behind GLib's locks, which the race checker cannot see.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libfontconfig.so\ncalled_from_lib:libglib-2.0.so\ncalled_from_lib:libpangoft2-1."
+           "0.so\n";
+}
+#endif
+// NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)
