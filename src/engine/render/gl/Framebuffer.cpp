@@ -58,6 +58,14 @@ void Framebuffer::DrawInto(const std::function<void()>& draw) const {
     draw();
 }
 
+void Framebuffer::CopyToTarget() const {
+    const SavedTarget saved;
+    const int width = color_.Width();
+    const int height = color_.Height();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Id());
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 Bitmap Framebuffer::Read() const {
     Bitmap bitmap(color_.Width(), color_.Height());
     DrawInto([&] {

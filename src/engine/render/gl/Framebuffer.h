@@ -14,6 +14,8 @@ public:
 
     /// Runs `draw` with this as the target and the viewport, then puts the former ones back.
     void DrawInto(const std::function<void()>& draw) const;
+    /// Replaces the bound target's pixels with what has been drawn here.
+    void CopyToTarget() const;
     /// What has been drawn, the right way up.
     Bitmap Read() const;
     /// The bottom of what has been drawn lies at v = 0.

@@ -4,7 +4,8 @@
 
 namespace engine {
 class Bitmap;
-}
+struct GrayMap;
+}  // namespace engine
 
 namespace engine::gl {
 
@@ -21,6 +22,8 @@ public:
     /// Its content is undefined until it is written or drawn to.
     Texture(int width, int height, Sampling sampling = {});
     explicit Texture(const Bitmap& bitmap, Sampling sampling = {});
+    /// Has a red channel only.
+    explicit Texture(const GrayMap& map, Sampling sampling = {});
 
     /// Replaces a region. Mipmaps are not rebuilt.
     void Write(int x, int row, const Bitmap& bitmap);

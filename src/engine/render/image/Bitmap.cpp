@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/image/Canvas.h"
+#include "engine/render/image/GrayMap.h"
 #include "engine/render/image/SdlSurface.h"
 
 namespace engine {
@@ -19,7 +20,27 @@ std::uint8_t ToByte(float channel) {
     return channel >= 1 ? kFull : static_cast<std::uint8_t>(channel * kFull + 0.5f);
 }
 
+SdlSurface Decode(const std::filesystem::path& file) {
+    // Left to itself the library sets its decoders up on first use, without a lock.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    return {IMG_Load(file.c_str()), SDL_FreeSurface};
+}
+
 }  // namespace
+
+GrayMap GrayMap::Load(const std::filesystem::path& file) {
+    const SdlSurface loaded = Decode(file);
+    if (!loaded || loaded->format->BitsPerPixel != 8) {
+        throw std::runtime_error(fmt::format("Cannot read {}: {}", file.string(),
+                                             loaded ? "it is not 8-bit grey" : SDL_GetError()));
+    }
+    GrayMap map{loaded->w, loaded->h};
+    map.levels.reserve(static_cast<std::size_t>(map.width) * map.height);
+    const auto* row = static_cast<const std::uint8_t*>(loaded->pixels);
+    for (int y = 0; y < map.height; ++y, row += loaded->pitch)
+        map.levels.insert(map.levels.end(), row, row + map.width);
+    return map;
+}
 
 Pixel Pixel::From(Color color) {
     return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
@@ -36,10 +57,7 @@ Bitmap::Bitmap(int width, int height, Pixel fill) : width_(width), height_(heigh
 }
 
 Bitmap Bitmap::Load(const std::filesystem::path& file) {
-    // Left to itself the library sets its decoders up on first use, without a lock.
-    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-
-    const SdlSurface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
+    const SdlSurface loaded = Decode(file);
     const SdlSurface rgba(
         loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
         SDL_FreeSurface);

@@ -1,0 +1,60 @@
+#include "globe/view/Looks.h"
+
+#include "globe/Layers.h"
+
+namespace airline::look {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, std::uint32_t>, 6> kContinents{{
+    {"europe", 0x7FD4FF},
+    {"north_america", 0xFF8F7A},
+    {"south_america", 0xA8E66B},
+    {"africa", 0xFFE27A},
+    {"asia", 0xD9A3FF},
+    {"oceania", 0x5FE8D0},
+}};
+
+constexpr std::array kCityRadii{3.0f, 4.0f, 5.0f, 6.5f, 8.0f};
+constexpr std::array kAirplaneLengths{19.0f, 22.0f, 25.0f, 28.0f, 32.0f};
+
+constexpr auto kShadow = engine::Color::Hex(0x04101E, 0.32f);
+constexpr engine::Vec2 kShadowOffset{2, -4};
+
+}  // namespace
+
+engine::Color ContinentColor(std::string_view continent) {
+    const auto* found =
+        std::ranges::find(kContinents, continent, [](const auto& entry) { return entry.first; });
+    return found != kContinents.end() ? engine::Color::Hex(found->second) : kHighlight;
+}
+
+float CityRadius(int level) {
+    return kCityRadii.at(std::min<std::size_t>(level, kCityRadii.size() - 1));
+}
+
+engine::LineRenderer& AddRouteLine(engine::Object& object) {
+    auto& line = object.Add<engine::LineRenderer>();
+    line.sortingOrder = order::kRoutes;
+    line.SetColor(kRoute);
+    line.width = 1.7f;
+    line.casingColor = kInk.WithAlpha(0.3f);
+    line.casingWidth = 3.6f;
+    return line;
+}
+
+void AddAirplaneShape(engine::Object& object, int airplaneClass, engine::Object& heading,
+                      engine::Color color) {
+    const auto addLayer = [&](int sortingOrder, engine::Color tint, engine::Vec2 offset) {
+        auto& layer = object.Add<engine::SpriteRenderer>();
+        layer.sprite = engine::Sprite::File(fmt::format("art/shapes/class{}.svg", airplaneClass));
+        layer.size = engine::Vec2(kAirplaneLengths.at(airplaneClass));
+        layer.heading = heading;
+        layer.sortingOrder = sortingOrder;
+        layer.color = tint;
+        layer.offset = offset;
+    };
+    addLayer(order::kAirplaneShadows, kShadow, kShadowOffset);
+    addLayer(order::kAirplanes, color, {});
+}
+
+}  // namespace airline::look
