@@ -6,7 +6,6 @@
 #include "app/settings/Settings.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
-#include "engine/platform/Device.h"
 #include "engine/platform/Program.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/Scenes.h"
@@ -19,20 +18,7 @@ constexpr auto kUsage = R"(Usage: airline [--help] [--version]
 Run an airline: buy airplanes, draw routes on the globe and carry the world's passengers.
 
 The game is saved in $XDG_DATA_HOME/airline (usually ~/.local/share/airline).
-$AIRLINE_DATA names the folder of the game's own data, if that has been moved.
-)";
-
-int Answer(std::string_view option) {
-    if (option == "--version") {
-        fmt::print("Airline {}\n", engine::Device::Version());
-    } else if (option == "--help") {
-        fmt::print(kUsage);
-    } else {
-        fmt::print(stderr, "Airline: there is no option {}. Try --help.\n", option);
-        return kUsageError;
-    }
-    return EXIT_SUCCESS;
-}
+$AIRLINE_DATA names the folder of the game's own data, if that has been moved.)";
 
 int Play() {
     for (const auto* needed : {"Lang/EN_us.xml", "audio/sounds.json", "art/icon.svg"}) {
@@ -56,5 +42,8 @@ int Play() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return argc > 1 ? Answer(argv[1]) : Play();
+    if (argc <= 1) return Play();
+    if (engine::AnswerStandardOptions({argv + 1, argv + argc}, "Airline", kUsage)) return EXIT_SUCCESS;
+    fmt::print(stderr, "Airline: there is no option {}. Try --help.\n", argv[1]);
+    return kUsageError;
 }
