@@ -56,6 +56,28 @@ struct AirplanePlorvant {
     float maxTimeRepaireDamaged = 0;
     Leasing leasing;
 
+    /// In globe units for each game hour.
+    float speed() const;
+    /// The range in globe units.
+    float lengthFlight() const;
+    float servicePrice() const { return costToService * lengthFlightReal; }
+
+    // The figures of an airplane that was built in `year`: the older, the cheaper to buy and the dearer to
+    // run.
+    std::int64_t CalculatePrice(int year) const;
+    std::int64_t CalculateServiceCost(int year) const;
+    float CalculateServiceTime(int year) const;
+    std::int64_t CalculateCostFly(int year) const;
+    std::int64_t CalculatePriceRepaire(int year) const;
+    std::int64_t CalculateLeasing(int year) const;
+    /// Months between two repairs.
+    static float CalculateTimeRepaire(int year);
+
+    /// 0 for the newest airplane of the type, 1 for the oldest.
+    float PercentYear(int year) const;
+    static float PercentValue(float age) { return 1 - age; }
+    float CalcPriceRepairByYear() const;
+
     void Fields(auto& field) {
         field("sprite", sprite);
         field("id", id);
