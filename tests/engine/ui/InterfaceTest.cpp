@@ -1,28 +1,14 @@
-#include <gmock/gmock.h>
+#include "engine/ui/InterfaceTest.h"
 
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
-#include "engine/scene/Engine.h"
-#include "engine/ui/EventSystem.h"
 #include "support/engine/Offscreen.h"
-#include "support/engine/UiDriver.h"
 
 namespace ui {
 namespace {
 
 using engine::Key;
 using testing::ElementsAre;
-
-class InterfaceTest : public testing::Test {
-protected:
-    void Show(Nodes children) { Screen(0, std::move(children)).Build(engine.Root()); }
-    Node Noting(const std::string& name) {
-        return TextButton(name, [this, name] { pressed.push_back(name); });
-    }
-
-    engine::Engine engine;
-    std::vector<std::string> pressed;
-};
 
 TEST_F(InterfaceTest, RowsShareTheirRoomAndFollowTheScreen) {
     Ref<> fixed, one, two;
