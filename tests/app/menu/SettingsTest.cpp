@@ -6,8 +6,8 @@
 #include "app/settings/Settings.h"
 #include "app/text/Keys.h"
 #include "app/text/LocalizationManager.h"
-#include "app/text/keys/App.h"
 #include "engine/audio/AudioMixer.h"
+#include "support/engine/Offscreen.h"
 #include "support/engine/UiDriver.h"
 #include "support/game/HeadlessGame.h"
 
@@ -45,6 +45,15 @@ TEST_F(SettingsPanel, AChangeOfLanguageReachesEveryLabelAtOnce) {
     });
     driver::Click(*panel->btnsLang.at(0));
     EXPECT_TRUE(driver::Shows("Master volume"));
+}
+
+TEST_F(SettingsPanel, FitsInEveryLanguage) {
+    driver::Click("Settings");
+    for (const auto& button : panel->btnsLang) {
+        driver::Click(*button);
+        EXPECT_THAT(driver::Audit(), testing::IsEmpty()) << LocalizationManager::lang;
+        engine::SaveScreenshot("settings-" + LocalizationManager::lang);
+    }
 }
 
 TEST_F(SettingsPanel, StoresDefaultsOnOpeningAndEveryChangeAfterIt) {
