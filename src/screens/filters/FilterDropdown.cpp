@@ -2,17 +2,8 @@
 
 #include "app/sound/SoundManager.h"
 #include "engine/math/Checked.h"
-#include "engine/ui/Canvas.h"
 
 namespace airline {
-namespace {
-
-/// Over every panel and dialog, and under the overlays of the application.
-constexpr int kListSortOrder = 50;
-constexpr float kTallestList = 6.5f * ui::kTouch;
-constexpr float kListMargin = 4;
-
-}  // namespace
 
 ui::Node FilterDropdown::Layout(engine::Handle<FilterDropdown>& dropdown) {
     return ui::Pressable(ui::Button::Kind::Normal, {}).With<ui::Button>([&dropdown](ui::Button& header) {
@@ -23,24 +14,11 @@ ui::Node FilterDropdown::Layout(engine::Handle<FilterDropdown>& dropdown) {
         header.onClick.Connect([&self] { self.Unfold(); });
         ui::Icon("").Hidden().Bind(self.icon).Build(object);
         ui::Text().Font(ui::font::kStrong).Grow().MinWidth(120).Bind(self.label).Build(object);
-        ui::Icon("expand_more").Build(object);
-        self.BuildList();
+        ui::Icon("arrow_drop_down").Build(object);
+        ui::MenuList(ui::Column().Bind(self.parent), [&self] { self.EmptyClick(); })
+            .Bind(self.btnClickEmpty)
+            .Build(object);
     });
-}
-
-// The list has a canvas of its own, so that no panel clips or covers it.
-void FilterDropdown::BuildList() {
-    const auto close = [this] { EmptyClick(); };
-    ui::Node list = ui::Stack({ui::Scroll(ui::Column().Bind(parent))})
-                        .Pad(kListMargin)
-                        .MaxHeight(kTallestList)
-                        .At(ui::Align::Start, ui::Align::Start)
-                        .Surface(ui::kPanelBox)
-                        .Bind(shadow);
-    ui::Screen(kListSortOrder,
-               {ui::Scrim({list}, close).Surface({}).OnClick(close).Hidden().Bind(btnClickEmpty)})
-        .Build(Owner().AddChild("List"));
-    shadow->castsShadow = true;
 }
 
 void FilterDropdown::Init(std::vector<Item> items, bool image) {
@@ -52,7 +30,7 @@ void FilterDropdown::Init(std::vector<Item> items, bool image) {
 
     for (int i = 0; i < engine::Count(items_); ++i) {
         const Item& item = items_[i];
-        ui::Node row = ui::Pressable(ui::Button::Kind::Flat, {}, [this, i] { Choose(i); });
+        ui::Node row = ui::MenuItem({}, [this, i] { Choose(i); });
         if (image)
             row.Add(ui::Icon("").With<ui::Image>([&item](ui::Image& mark) { mark.sprite = item.sprite; }));
         row.Add(ui::Text(item.label).Grow()).Bind(childrens.emplace_back()).Build(parent->Owner());
@@ -69,10 +47,6 @@ void FilterDropdown::EmptyClick() {
 void FilterDropdown::Unfold() {
     if (items_.empty()) return;
     btnClickEmpty->Show();
-    const ui::Rect header = button->CanvasRect();
-    shadow->EditLayout().width = header.Width();
-    const float below = header.min.y - kListMargin - shadow->Size().y;
-    shadow->MoveTo({header.min.x, below >= 0 ? below : header.max.y + kListMargin});
 }
 
 void FilterDropdown::Choose(int index) {

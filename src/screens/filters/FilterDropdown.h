@@ -18,9 +18,8 @@ public:
     ui::Ref<ui::Button> button;
     ui::Ref<ui::Label> label;
     ui::Ref<ui::Image> icon;
-    /// Covers the screen behind the open list, and holds it.
+    /// The open list. It is modal, so it also catches the click beside it.
     ui::Ref<> btnClickEmpty;
-    ui::Ref<> shadow;
     ui::Ref<> parent;
     std::vector<ui::Ref<ui::Button>> childrens;
 
@@ -33,7 +32,6 @@ public:
 private:
     void OnDisable() override { EmptyClick(); }
 
-    void BuildList();
     void Unfold();
     void Choose(int index);
 

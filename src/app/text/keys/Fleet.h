@@ -42,9 +42,8 @@ inline constexpr auto kAirplanePrice = "m_890";
 inline constexpr auto kAirplaneWorth = "m_891";
 inline constexpr auto kAirplaneBuildTime = "m_892";
 inline constexpr auto kAirplaneUntilRepair = "m_893";
-inline constexpr auto kAirplaneRepairPrice = "m_894";
+inline constexpr auto kAirplaneDamage = "m_894";
 inline constexpr auto kAirplaneLeavingRoute = "m_895";
-inline constexpr auto kAirplaneDetails = "m_896";
 inline constexpr auto kDealBuy = "m_900";
 inline constexpr auto kDealLease = "m_901";
 inline constexpr auto kDealOrder = "m_902";
@@ -67,7 +66,9 @@ inline constexpr auto kFlightHistory = "m_919";
 inline constexpr auto kFlightHistoryEmpty = "m_920";
 inline constexpr auto kFlightChartEmpty = "m_921";
 inline constexpr auto kFlightChartTitle = "m_922";
-inline constexpr auto kFlightPassengers = "m_923";
 inline constexpr auto kTicketsNote = "m_924";
+inline constexpr auto kChartThisWeek = "m_925";
+inline constexpr auto kChartWeeksAgo = "m_926";
+inline constexpr auto kChartTrafficScaled = "m_927";
 
 }  // namespace airline::text
