@@ -174,7 +174,7 @@ def write_surface(share, distance):
     coast = resized(distance, SURFACE_WIDTH, Image.BOX)
     metres = elevation(share)
     land = land_colours(share, coast > 1.5, metres)
-    colour = mix(sea_colours(coast > 0, metres), land, smoothstep(-3.5, -1.5, coast))
+    colour = mix(sea_colours(coast > 0, metres), land, smoothstep(-2.2, -0.6, coast))
     picture = Image.fromarray(np.clip(colour + 0.5, 0, 255).astype(np.uint8))
     picture.save(OUT / "surface.jpg", quality=94, subsampling=0, optimize=True)
 

@@ -9,6 +9,8 @@ inline constexpr std::string_view kFirstRunDone = "sttt";
 inline constexpr std::string_view kMusicVolume = "VolumeMusic";
 inline constexpr std::string_view kVolume = "Volume";
 inline constexpr std::string_view kRotationSpeed = "speedXY";
+/// At this speed the ground keeps roughly under the pointer.
+inline constexpr float kUsualRotationSpeed = 4;
 inline constexpr std::string_view kRollSpeed = "speedZ";
 inline constexpr std::string_view kZoomSpeed = "zoom";
 inline constexpr std::string_view kCursorSpeed = "speed_cursor";

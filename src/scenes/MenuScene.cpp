@@ -4,10 +4,12 @@
 #include "app/sound/MusicLevel.h"
 #include "app/sound/SoundList.h"
 #include "app/widgets/UISelectAlwaysJoystic.h"
+#include "globe/view/MenuBackdrop.h"
 
 namespace airline {
 
 void BuildMenuScene(engine::Object& root) {
+    AddMenuBackdrop(root);
     root.Add<UISelectAlwaysJoystic>();
     const MenuScreen screen = BuildMenu(root);
     screen.menu->Owner().Add<MusicLevel>().clips = SoundList::Read().menuMusic;

@@ -8,6 +8,7 @@
 #include "engine/io/Paths.h"
 #include "engine/platform/Program.h"
 #include "engine/scene/Scenes.h"
+#include "globe/earth/Earth.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -33,6 +34,7 @@ int Play() {
     const int status =
         engine::RunProgram({.title = "Airline", .icon = engine::Sprite::File("art/icon.svg")}, [] {
             airline::RegisterScenes();
+            airline::Earth::Preload();
             engine::Use<engine::Scenes>().Load(airline::scene::kBoot);
         });
     airline::Settings::KeepForNextRun();

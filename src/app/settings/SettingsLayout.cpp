@@ -1,3 +1,4 @@
+#include "app/SettingKeys.h"
 #include "app/settings/Credits.h"
 #include "app/settings/Settings.h"
 #include "app/text/LocalizationManager.h"
@@ -11,6 +12,7 @@ namespace {
 constexpr float kNameWidth = 180;
 constexpr float kSlowest = 0.2f;
 constexpr float kFastest = 3;
+constexpr float kTurn = setting::kUsualRotationSpeed;
 constexpr float kSlowestCursor = 160;
 constexpr float kFastestCursor = 800;
 
@@ -18,8 +20,9 @@ ui::Node Line(const char* key, ui::Node control) {
     return ui::Row({ui::Word(key).Wrapped(2).Width(kNameWidth), std::move(control.Grow())});
 }
 
-ui::Node SliderLine(const char* key, float min, float max, ui::Ref<ui::Slider>& slider, ui::Action onChange) {
-    return Line(key, ui::Range(min, max, std::max(min, 1.0f), [onChange = std::move(onChange)](float) {
+ui::Node SliderLine(const char* key, float min, float max, ui::Ref<ui::Slider>& slider, ui::Action onChange,
+                    float usual = 1) {
+    return Line(key, ui::Range(min, max, std::max(min, usual), [onChange = std::move(onChange)](float) {
                          onChange();
                      }).Bind(slider));
 }
@@ -41,8 +44,9 @@ ui::Node Sliders(Settings& panel) {
         SliderLine(text::kSettingsMusic, 0, 1, panel.sliderMusic, [&panel] { panel.SetMusic(); }),
         ui::Stack().Height(ui::kGap),
         ui::Caption(text::kSettingsControls),
-        SliderLine(text::kSettingsRotationSpeed, kSlowest, kFastest, panel.sliderSpeedXY,
-                   [&panel] { panel.SetSpeedXY(); }),
+        SliderLine(
+            text::kSettingsRotationSpeed, kSlowest * kTurn, kFastest * kTurn, panel.sliderSpeedXY,
+            [&panel] { panel.SetSpeedXY(); }, kTurn),
         SliderLine(text::kSettingsRollSpeed, kSlowest, kFastest, panel.sliderSpeedZ,
                    [&panel] { panel.SetSpeedZ(); }),
         SliderLine(text::kSettingsZoomSpeed, kSlowest, kFastest, panel.sliderZoom,

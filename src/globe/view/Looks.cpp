@@ -1,18 +1,14 @@
 #include "globe/view/Looks.h"
 
 #include "globe/Layers.h"
+#include "sim/world/Continents.h"
 
 namespace airline::look {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::uint32_t>, 6> kContinents{{
-    {"europe", 0x7FD4FF},
-    {"north_america", 0xFF8F7A},
-    {"south_america", 0xA8E66B},
-    {"africa", 0xFFE27A},
-    {"asia", 0xD9A3FF},
-    {"oceania", 0x5FE8D0},
-}};
+/// In the order of kContinents.
+constexpr std::array<std::uint32_t, kContinents.size()> kContinentColors{0x7FD4FF, 0xFF8F7A, 0xA8E66B,
+                                                                         0xFFE27A, 0xD9A3FF, 0x5FE8D0};
 
 constexpr std::array kCityRadii{3.0f, 4.0f, 5.0f, 6.5f, 8.0f};
 constexpr std::array kAirplaneLengths{19.0f, 22.0f, 25.0f, 28.0f, 32.0f};
@@ -23,9 +19,8 @@ constexpr engine::Vec2 kShadowOffset{2, -4};
 }  // namespace
 
 engine::Color ContinentColor(std::string_view continent) {
-    const auto* found =
-        std::ranges::find(kContinents, continent, [](const auto& entry) { return entry.first; });
-    return found != kContinents.end() ? engine::Color::Hex(found->second) : kHighlight;
+    const std::size_t index = std::ranges::find(kContinents, continent) - kContinents.begin();
+    return index < kContinents.size() ? engine::Color::Hex(kContinentColors.at(index)) : kHighlight;
 }
 
 float CityRadius(int level) {
@@ -42,12 +37,9 @@ engine::LineRenderer& AddRouteLine(engine::Object& object) {
     return line;
 }
 
-void AddAirplaneShape(engine::Object& object, int airplaneClass, engine::Object& heading,
-                      engine::Color color) {
+void AddAirplaneShape(engine::Object& object, engine::Object& heading, engine::Color color) {
     const auto addLayer = [&](int sortingOrder, engine::Color tint, engine::Vec2 offset) {
         auto& layer = object.Add<engine::SpriteRenderer>();
-        layer.sprite = engine::Sprite::File(fmt::format("art/shapes/class{}.svg", airplaneClass));
-        layer.size = engine::Vec2(kAirplaneLengths.at(airplaneClass));
         layer.heading = heading;
         layer.sortingOrder = sortingOrder;
         layer.color = tint;
@@ -55,6 +47,14 @@ void AddAirplaneShape(engine::Object& object, int airplaneClass, engine::Object&
     };
     addLayer(order::kAirplaneShadows, kShadow, kShadowOffset);
     addLayer(order::kAirplanes, color, {});
+}
+
+void SetAirplaneClass(engine::Object& object, int airplaneClass) {
+    const auto shape = engine::Sprite::File(fmt::format("art/shapes/class{}.svg", airplaneClass));
+    object.ForEach<engine::SpriteRenderer>([&](engine::SpriteRenderer& layer) {
+        layer.sprite = shape;
+        layer.size = engine::Vec2(kAirplaneLengths.at(airplaneClass));
+    });
 }
 
 }  // namespace airline::look

@@ -26,8 +26,10 @@ float CityRadius(int level);
 /// Adds an empty line that looks like a route.
 engine::LineRenderer& AddRouteLine(engine::Object& object);
 
-/// Adds the shape of an airplane of that class, pointing where `heading` does, with its shadow.
-void AddAirplaneShape(engine::Object& object, int airplaneClass, engine::Object& heading,
-                      engine::Color color = engine::kWhite);
+/// Adds the shape of an airplane, pointing where `heading` does, with its shadow. It shows once it has a
+/// class.
+void AddAirplaneShape(engine::Object& object, engine::Object& heading, engine::Color color);
+/// For every shape on this object and below it.
+void SetAirplaneClass(engine::Object& object, int airplaneClass);
 
 }  // namespace airline::look

@@ -135,7 +135,8 @@ void AddService(engine::Object& route, const Service& service) {
 
     engine::Object& airplane = route.AddChild("Airplane");
     airplane.Add<Shuttle>(service);
-    look::AddAirplaneShape(airplane, *service.airplaneClass, airplane);
+    look::AddAirplaneShape(airplane, airplane, engine::kWhite);
+    look::SetAirplaneClass(airplane, *service.airplaneClass);
 }
 
 }  // namespace
