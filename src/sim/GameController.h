@@ -12,6 +12,7 @@ namespace airline {
 class City;
 class LineRoad;
 class SaveSnapshot;
+struct LineRoadSave;
 struct MartixRoute;
 
 namespace ObjectInScene {
@@ -66,6 +67,8 @@ public:
     std::vector<Queue> queues;
     bool isLoadingWait = true;
     bool isRelaxingMode = false;
+
+    engine::Routine WaitForLoad() const;
 
     // Look-ups give null when nothing matches.
     City* GetCityById(int id) const;
@@ -175,10 +178,13 @@ private:
     engine::Routine _DisplayLoadCity();
     engine::Routine RestoreRoads();
     void GroundStrayAirplanes() const;
+    engine::Routine FinishLoad();
+    LineRoad& AddRoad(LineRoadSave record);
 
     engine::Routine _UpdateRoad();
     engine::Routine _DeleteRoad(int city1, int city2, bool updateRoutes);
     engine::Routine RunPass();
+    engine::Routine BuildMatrix(std::vector<float>* matrix) const;
     void Connect(City& city, int otherId);
     void ClearConnections();
     const MartixRoute* FindRoute(int startId, int endId) const;

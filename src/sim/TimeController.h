@@ -69,12 +69,13 @@ private:
     void Update() override;
     int UpdateOrder() const override { return -100; }
 
+    void Load();
     void ShowWheelSpeed();
     void TurnDay();
-    void RunDailyTick();
-    void RunWeeklyTick();
-    void PayGrant(City& city);
-    engine::Routine _GrantsShow();
+    void RunDailyTick(int day);
+    void RunWeeklyTick(int day);
+    void PayGrant(City& city, int day);
+    static engine::Routine _GrantsShow(std::vector<std::string> cities, std::vector<Money> sums);
 
     float timerAllPlayTimeSeconds = 0;
     /// The cities and the sums of the grants that the last tick paid.

@@ -10,6 +10,7 @@ namespace airline {
 
 class Huricane;
 class LineRoad;
+class SaveSnapshot;
 
 /// An airport city: its waiting passengers, its transit terminal and the airplanes parked there. The main
 /// thread, the departure thread and the passenger thread all work on it, each under the world lock.
@@ -76,8 +77,10 @@ public:
     // Transit paths. Null when there is none.
     const CityPath* GetRoute(int end) const;
     const MartixRoute* IsHasRoute(int start, int end) const;
+    /// Adds the path from here to `end`, or replaces it.
+    void StoreRoute(int end, CityPath path);
     void AllRouteDelete(int start, int end);
-    /// To be called after `saved.listMatrixRoutes` has been changed.
+    /// To be called after `saved.listMatrixRoutes` has been changed directly.
     void IndexRoutes();
 
     // Loading, in this order.
@@ -86,6 +89,8 @@ public:
     engine::Routine StartRndGenerate();
     void StartFrame2();
     void StartFly() { isCanDeparture = true; }
+    /// Copies the record into `buffer`, whose memory is reused, and has the snapshot write it from there.
+    void Save(SaveSnapshot& snapshot, std::shared_ptr<CitySave> buffer) const;
 
     // Passengers.
     void RndPassangerAsync();
@@ -98,6 +103,7 @@ public:
     Passanger& CreateSeatInTerminal() { return saved.terminal.emplace_back(); }
 
     // Departures.
+    bool IsParked(int airplaneId) const;
     void Park(const AirplanePtr& airplane);
     /// Whether it was parked here.
     bool Unpark(int airplaneId);
@@ -108,6 +114,7 @@ public:
 
     // Landings.
     void AddToAirport(const AirplanePtr& airplane);
+    /// `airplane` must not be a reference into the queue, which it leaves.
     void LandingPassangers(const AirplanePtr& airplane);
 
     // The calendar and the weather.
@@ -122,24 +129,32 @@ private:
     void Recover(float hours);
     void ReportUnloading();
 
-    int DrawDestination();
+    static float TotalWeight(const std::vector<GeneratePassangerFavoriteRoad>& favourites);
+    static void CountToday(std::vector<PassangerTraffic>& traffic, int passengers);
+    void ShiftRegeneration(float change);
+    void PayHotel(Money bill);
+    int DrawDestination(float totalWeight);
     void SendTo(Passanger& passenger, int destinationId, int patience) const;
     int RefillLimit() const;
     Passanger* FreeSeatInTerminalFrom(std::size_t& index);
 
-    void MendStrayAirplane(const AirplanePtr& airplane, LineRoad& route) const;
+    void MendStrayAirplane(const AirplanePtr& airplane, LineRoad& route);
     bool MustHold(const Airplane& airplane, const LineRoad& route, const City& destination) const;
     void Release(const AirplanePtr& airplane, LineRoad& route, const City& origin);
     void ChargeParking(Airplane& airplane);
 
     std::vector<Passanger*> CandidatesFor(const City& destination);
     void ReadPriceRatio(const Airplane& airplane, int destinationId);
+    bool AgreesToBoard(const Passanger& passenger, const City& destination);
     int Board(const std::vector<Passanger*>& candidates, Airplane& airplane, const City& destination);
     void WearFavourites(const std::vector<Passanger*>& candidates, const Airplane& airplane);
 
+    void SettleFlight(Airplane& airplane);
     void SufferEmergency(Airplane& airplane);
     int LoseBaggage(const Airplane& airplane);
     void ScoreFlight(const Airplane& airplane, int lostBags);
+
+    void RollWeather();
 
     /// The fare of the airplane that was seated last, as a multiple of the average.
     float tik_ = 0;

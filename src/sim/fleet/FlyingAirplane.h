@@ -60,6 +60,7 @@ private:
 
     engine::Routine _Start();
     void ChooseFirstPoint();
+    void Aim();
     void Wear(float hours) const;
     void PassPoint();
     void Fly(float hours);

@@ -45,6 +45,8 @@ public:
 
     /// Those of `saved.airplanes` that are in the fleet.
     std::vector<AirplanePtr> Airplanes() const;
+    /// The points in the order in which a flight from this end passes them.
+    std::vector<SerializableVector3> PathFrom(const City& origin) const;
 
     Money GetProfit(bool writeLastValue);
     Money GetProfitInWeek() const;
@@ -52,12 +54,15 @@ public:
     bool isLeasingAnyAirplanes() const;
     std::int64_t GetTrafficPassangers() const;
 
+    void Draw();
     /// Shows whether departures are running or held.
     void Active(bool active);
     void SetFilter(int level, bool value);
 
     /// Takes the two cities off each other's lists of connections.
     void Disconnect() const;
+    /// Takes the route out of the game, and has the transit paths rebuilt.
+    void Delete();
 
     /// Draws a loaded route, and puts its airborne airplanes back into the air, one in each frame.
     void SetLineRoad() { StartRoutine(_Load()); }

@@ -51,6 +51,9 @@ public:
     /// Writes the length of every link that it meets on a walk from `start`, which stops at `endPoint`.
     static void CreateMatrix(Distances& matrix, const City& start, int exlude, int endPoint,
                              const std::vector<engine::Handle<City>>& cities, int count);
+    /// Writes the links of `start` alone. Done for every city, it gives what the walks between all pairs
+    /// give.
+    static void WriteLinks(Distances& matrix, const City& start, int count);
     /// Whether the network is so dense that everybody flies direct.
     static bool IsStraightRoute(const Distances& matrix);
 

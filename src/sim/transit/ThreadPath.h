@@ -23,6 +23,8 @@ struct ThreadPath {
     static void DestroyThread();
 
 private:
+    static void RunAction();
+
     static inline std::function<void()> _actionT;
 };
 

@@ -1,0 +1,29 @@
+#include "sim/save/Records.h"
+
+#include "engine/io/Text.h"
+
+namespace airline {
+namespace {
+
+bool isDamageNoted = false;
+
+}  // namespace
+
+void NoteDamagedRecord(std::string_view reason) {
+    engine::log::Error("Damaged save: {}", reason);
+    isDamageNoted = true;
+}
+
+bool TakeDamageNote() {
+    return std::exchange(isDamageNoted, false);
+}
+
+std::optional<Money> ReadAmount(std::string_view key) {
+    const std::string text = PlayerSave::GetString(Utils::GameKey(key));
+    if (text.empty()) return std::nullopt;
+    const auto amount = engine::ParseNumber<Money>(text);
+    if (!amount) NoteDamagedRecord(fmt::format("{} is not a whole number", key));
+    return amount;
+}
+
+}  // namespace airline

@@ -1,0 +1,236 @@
+// How the hub rebuilds the saved world, or begins a new one, while the overlay covers the screen.
+#include "app/SettingKeys.h"
+#include "app/flow/Fade.h"
+#include "app/pool/PoolManager.h"
+#include "app/save/DamagedSave.h"
+#include "app/text/Keys.h"
+#include "app/text/LocalizationManager.h"
+#include "company/banks/Banks.h"
+#include "company/books/MyCompany.h"
+#include "company/challenges/Chalenges.h"
+#include "company/market/ShopAirplines.h"
+#include "company/problems/MyProblems.h"
+#include "company/storms/HuricaneController.h"
+#include "sim/GameController.h"
+#include "sim/Lists.h"
+#include "sim/Presenter.h"
+#include "sim/city/City.h"
+#include "sim/routes/LineRoad.h"
+#include "sim/save/GeneratePassangersThread.h"
+#include "sim/save/Records.h"
+#include "sim/save/SaveKeys.h"
+
+namespace airline {
+namespace {
+
+constexpr double kSettlingSeconds = 0.5;
+constexpr int kSettlingFrames = 3;
+
+/// A block that fails costs only its own records.
+engine::Routine RunBlock(engine::Routine work, const char* logLine, std::shared_ptr<bool> isThreadRuning) {
+    try {
+        co_await work;
+    } catch (const std::exception& error) {
+        NoteDamagedRecord(error.what());
+    }
+    *isThreadRuning = false;
+    if (logLine) engine::log::Info("{}", logLine);
+}
+
+engine::Routine Settle() {
+    for (int frame = 0; frame < kSettlingFrames; ++frame) co_await engine::EndOfFrame();
+}
+
+engine::Routine MeasureChallenges() {
+    MyCompany::instance->chalenges->UpdateDataStart();
+    co_return;
+}
+
+engine::Routine KeepDamagedFile() {
+    co_await engine::unlocked([] { DamagedSave::KeepCopy(); });
+}
+
+/// Whether the record is of a type that the catalogue has.
+bool BindType(const AirplanePtr& airplane) {
+    if (airplane) airplane->obj = Hub().GetAirplaneObj(airplane->objID);
+    if (airplane && airplane->obj) return true;
+    NoteDamagedRecord(fmt::format("there is no airplane type {}", airplane ? airplane->objID : -1));
+    return false;
+}
+
+bool IsSound(const LineRoadSave& road) {
+    return Hub().GetCityById(road.startCity) && Hub().GetCityById(road.endCity) &&
+           road.startCity != road.endCity && road.path.size() >= 2 && road.distance >= 0 &&
+           std::isfinite(road.distance) && !Hub().GetRoadById(road.id);
+}
+
+}  // namespace
+
+engine::Routine GameController::WaitForLoad() const {
+    while (isLoadingWait) co_await engine::EndOfFrame();
+}
+
+engine::Routine GameController::_Load() {
+    BeginGame();
+    co_await LoadAirplanes(text::kLoadingFleet, save_key::kFleet, &myAirplanes, "finish load my airplane");
+    co_await LoadAirplanes(text::kLoadingMarket, save_key::kOffers, &shopAirplanes,
+                           "finish load shop airplane");
+    co_await LoadAirplanes(text::kLoadingManufacturers, save_key::kManufacturerOffers,
+                           &ShopAirplines::instance->airplanesManufacture,
+                           "finish load manufacture airplane");
+    co_await LoadBlock(text::kLoadingNetwork, LoadRecord(save_key::kCitiesWithRoad, &cacheCitiesWithRoadSave),
+                       "finish load cache roads");
+    RestoreCacheAndMoney();
+    co_await LoadBlock(text::kLoadingProblems, MyProblems::instance->Load(), "finish load problems");
+    MyProblems::instance->isLoad = true;
+    co_await LoadBlock(text::kLoadingCompany, MyCompany::instance->LoadStart(), "finish load my company");
+    engine::Guarded([] { Presenter::Current().UpdateMyMoney(); });
+
+    co_await ForEachCityOnThread(&City::StartFrame, "end city frame");
+    if (!cities.empty() && cities.front()->saved.passangers.empty()) {
+        co_await ForEachCityOnThread(&City::StartRndGenerate, "end generate");
+    }
+    for (const auto& city : cities) engine::Guarded([&city] { city->StartFrame2(); });
+    co_await RestoreRoads();
+
+    co_await LoadBlock(text::kLoadingWeather, HuricaneController::instance->LoadHuricane(),
+                       "finish load weather");
+    HuricaneController::instance->isLoad = true;
+    co_await LoadBlock(text::kLoadingBanks, Banks::instance->Load(), "finish load banks");
+    Banks::instance->isLoad = true;
+    for (const auto& city : cities) city->StartFly();
+    engine::Guarded([this] { GroundStrayAirplanes(); });
+    co_await FinishLoad();
+}
+
+void GameController::BeginGame() {
+    indexMaxPassangers = 1;
+    isLoadingWait = true;
+    isRelaxingMode = PlayerSave::GetInt(setting::kRelaxingMode) == 1;
+    if (isRelaxingMode) myMoney = myMoneyRelaxing;
+    if (PlayerSave::GetInt(Utils::GameKey(save_key::kStarted)) != 0) return;
+    PlayerSave::SetString(Utils::GameKey(save_key::kMoney), std::to_string(myMoney));
+    engine::log::Info("set init money");
+    PlayerSave::SetInt(Utils::GameKey(save_key::kStarted), 1);
+}
+
+engine::Routine GameController::LoadBlock(const char* labelKey, engine::Routine work, const char* logLine) {
+    if (labelKey) Fade::SetLabel(LocalizationManager::GetWord(labelKey));
+    const auto isThreadRuning = std::make_shared<bool>(true);
+    StartWorker("Load saves", engine::Priority::Normal, RunBlock(std::move(work), logLine, isThreadRuning));
+    while (*isThreadRuning) co_await engine::NextFrame();
+}
+
+engine::Routine GameController::LoadAirplanes(const char* labelKey, const char* key,
+                                              std::vector<AirplanePtr>* list, const char* logLine) {
+    // The types are found in the same hold of the lock, so that no frame sees a record without its own.
+    const auto read = [key, list]() -> engine::Routine {
+        co_await LoadRecord(key, list);
+        std::erase_if(*list, std::not_fn(BindType));
+    };
+    co_await LoadBlock(labelKey, engine::Keep(read), logLine);
+}
+
+void GameController::RestoreCacheAndMoney() {
+    for (const int cityId : cacheCitiesWithRoadSave) {
+        if (City* city = GetCityById(cityId)) {
+            AppendOnce(cacheCitiesWithRoad, engine::Handle<City>(city));
+        } else {
+            NoteDamagedRecord(fmt::format("there is no city {}", cityId));
+        }
+    }
+    cacheCountRoads = PlayerSave::GetInt(Utils::GameKey(save_key::kRoadCount));
+    // A balance that cannot be read becomes the starting sum.
+    myMoney = ReadAmount(save_key::kMoney).value_or(myMoney);
+}
+
+engine::Routine GameController::ForEachCityOnThread(engine::Routine (City::*step)(), const char* logLine) {
+    StartRoutine(_DisplayLoadCity());
+    GeneratePassangersThread::Start([this, step, logLine]() -> engine::Routine {
+        for (const auto& city : cities) {
+            loadingNameCity = city->cityNameLang();
+            co_await ((*city).*step)();
+        }
+        engine::log::Info("{}", logLine);
+    });
+    while (GeneratePassangersThread::isRunning) co_await engine::NextFrame();
+}
+
+engine::Routine GameController::_DisplayLoadCity() {
+    co_await engine::EndOfFrame();
+    while (GeneratePassangersThread::isRunning) {
+        Fade::SetLabel(LocalizationManager::GetWord(text::kLoadingCity) + ": " + loadingNameCity);
+        co_await engine::EndOfFrame();
+    }
+}
+
+engine::Routine GameController::RestoreRoads() {
+    const auto rds = std::make_shared<std::vector<LineRoadSave>>();
+    const auto read = [rds]() -> engine::Routine { co_await LoadRecord(save_key::kRoads, rds.get()); };
+    co_await LoadBlock(text::kLoadingRoutes, engine::Keep(read), "finish load rooads");
+    // The airplanes that were in the air come out of the pool.
+    while (!PoolManager::Instance->IsReady()) co_await engine::NextFrame();
+
+    for (LineRoadSave& record : *rds) {
+        if (record.airplanes.empty()) continue;
+        const auto isUnknown = [this](int airplaneId) { return !IsHasIdAirplane(airplaneId); };
+        const bool isSound = IsSound(record);
+        if (std::erase_if(record.airplanes, isUnknown) > 0 || !isSound) {
+            NoteDamagedRecord(fmt::format("route {} has no such cities, path or airplanes", record.id));
+        }
+        if (!isSound || record.airplanes.empty()) continue;
+
+        record.lastProfit = 0;
+        LineRoad& road = AddRoad(std::move(record));
+        const auto isWait = std::make_shared<bool>(true);
+        road._action = [isWait] { *isWait = false; };
+        road.SetLineRoad();
+        while (*isWait) co_await engine::EndOfFrame();
+    }
+}
+
+void GameController::GroundStrayAirplanes() const {
+    for (const AirplanePtr& airplane : myAirplanes) {
+        if (airplane->roadID == 0) continue;
+        const LineRoad* road = GetRoadById(airplane->roadID);
+        if (road && Contains(road->saved.airplanes, airplane->id)) {
+            AddToRoadFix(airplane, true);
+            continue;
+        }
+        NoteDamagedRecord(fmt::format("airplane {} is not on route {}", airplane->id, airplane->roadID));
+        for (const auto& city : cities) city->Unpark(airplane->id);
+        airplane->roadID = 0;
+        CityAt(0).TakeOffAirplaneFromRoute(*airplane);
+    }
+}
+
+engine::Routine GameController::FinishLoad() {
+    Fade::SetLabel(LocalizationManager::GetWord(text::kLoadingLastSteps));
+    co_await engine::Seconds(kSettlingSeconds);
+    Fade::SetActiveLoading(false);
+    co_await LoadBlock(nullptr, MeasureChallenges(), nullptr);
+    co_await Settle();
+    engine::Guarded([] { ShopAirplines::instance->CreateItemsManufacture(); });
+    co_await Settle();
+    try {
+        co_await Presenter::Current().PrebuildLists();
+    } catch (const std::exception& error) {
+        engine::log::Error("Exception: {}", error.what());
+    }
+    if (TakeDamageNote()) {
+        co_await LoadBlock(nullptr, KeepDamagedFile(), nullptr);
+        // The stored paths may lead over routes that were lost, or be lost themselves.
+        ClearConnections();
+        UpdateAllCitiesWithRoad();
+    }
+
+    isLoadingWait = false;
+    co_await engine::EndOfFrame();
+    MyCompany::instance->chalenges->isUpdating = true;
+    MyCompany::instance->isLoad = true;
+    Fade::Deactive();
+    engine::log::Info("---=== FINISH ===---");
+    DamagedSave::TellPlayer();
+}
+
+}  // namespace airline
