@@ -33,8 +33,9 @@ constexpr std::pair<std::string_view, std::string_view> kInlineIcons[] = {
 void DefineInlineSprites() {
     for (const auto& [name, icon] : kInlineIcons)
         engine::DefineInlineSprite(name, {engine::Sprite::Icon(icon)});
-    for (const auto& [name, color] : kContinents)
-        engine::DefineInlineSprite(name, {engine::Sprite::Icon("public"), color});
+    for (std::size_t i = 0; i < kContinents.size(); ++i) {
+        engine::DefineInlineSprite(kContinents[i], {engine::Sprite::Icon("public"), kContinentColors[i]});
+    }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace airline {
 void BuildBootScene(engine::Object& root) {
     auto& load = root.Add<Load>();
     load.timer = 0.05f;
-    load.timer2 = 0.55f;
+    load.timer2 = 0.4f;
 
     // The picture is cropped to the screen's shape, so the one serves as both posters.
     const auto poster = [](engine::Handle<engine::Object>& handle) -> ui::Node {

@@ -23,8 +23,8 @@ TEST(Install, EverySpriteThatTextsUseCanBeDrawn) {
         icons.push_back({name});
     }
     for (const CityIcon& icon : icons) {
-        const auto sprite =
-            engine::RichText::Parse("<sprite name=" + icon.nameIcon + ">", {}).spans.at(0).sprite;
+        const auto spans = engine::RichText::Parse("<sprite name=" + icon.nameIcon + ">", {}).spans;
+        const auto sprite = spans.empty() ? std::nullopt : spans.front().sprite;
         EXPECT_TRUE(sprite && sprite->sprite.Exists()) << icon.nameIcon;
     }
 }

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Continents.h"
 #include "app/Utils.h"
 #include "app/text/LocalizationManager.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Xml.h"
 #include "engine/math/Math.h"
-#include "sim/world/Continents.h"
 #include "sim/world/WorldData.h"
 
 namespace airline {

@@ -1,14 +1,10 @@
 #include "globe/view/Looks.h"
 
+#include "app/Continents.h"
 #include "globe/Layers.h"
-#include "sim/world/Continents.h"
 
 namespace airline::look {
 namespace {
-
-/// In the order of kContinents.
-constexpr std::array<std::uint32_t, kContinents.size()> kContinentColors{0x7FD4FF, 0xFF8F7A, 0xA8E66B,
-                                                                         0xFFE27A, 0xD9A3FF, 0x5FE8D0};
 
 constexpr std::array kCityRadii{3.0f, 4.0f, 5.0f, 6.5f, 8.0f};
 constexpr std::array kAirplaneLengths{19.0f, 22.0f, 25.0f, 28.0f, 32.0f};
@@ -20,7 +16,7 @@ constexpr engine::Vec2 kShadowOffset{2, -4};
 
 engine::Color ContinentColor(std::string_view continent) {
     const std::size_t index = std::ranges::find(kContinents, continent) - kContinents.begin();
-    return index < kContinents.size() ? engine::Color::Hex(kContinentColors.at(index)) : kHighlight;
+    return index < kContinents.size() ? kContinentColors.at(index) : kHighlight;
 }
 
 float CityRadius(int level) {

@@ -1,10 +1,10 @@
 #include "screens/filters/FilterContinent.h"
 
+#include "app/Continents.h"
 #include "app/flow/Fade.h"
 #include "app/sound/SoundManager.h"
 #include "app/text/keys/Fleet.h"
 #include "engine/math/Checked.h"
-#include "sim/world/Continents.h"
 
 namespace airline {
 namespace {

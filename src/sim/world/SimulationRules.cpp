@@ -1,7 +1,7 @@
 #include <functional>
 #include <numeric>
 
-#include "sim/world/Continents.h"
+#include "app/Continents.h"
 #include "sim/world/WorldFiles.h"
 #include "sim/world/WorldRules.h"
 

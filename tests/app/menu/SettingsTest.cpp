@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/SettingKeys.h"
 #include "app/menu/Menu.h"
 #include "app/save/PlayerSave.h"
 #include "app/save/PlayerSaveFile.h"
@@ -58,8 +59,8 @@ TEST_F(SettingsPanel, FitsInEveryLanguage) {
 
 TEST_F(SettingsPanel, StoresDefaultsOnOpeningAndEveryChangeAfterIt) {
     driver::Click("Settings");
-    for (const char* key : {"Volume", "speedXY", "speedZ", "zoom"})
-        EXPECT_EQ(PlayerSave::GetFloat(key), 1) << key;
+    for (const char* key : {"Volume", "speedZ", "zoom"}) EXPECT_EQ(PlayerSave::GetFloat(key), 1) << key;
+    EXPECT_EQ(PlayerSave::GetFloat("speedXY"), setting::kUsualRotationSpeed);
     EXPECT_EQ(PlayerSave::GetFloat("speed_cursor"), 160);
 
     panel->sliderZoom->SetValue(2);
