@@ -1,0 +1,33 @@
+#include "scenes/game/Screen.h"
+
+#include "app/widgets/UISelectAlwaysJoystic.h"
+#include "engine/ui/Canvas.h"
+#include "globe/pointer/CheckUIRaycast.h"
+#include "globe/routes/RaycastCamera.h"
+#include "screens/game/GameUI.h"
+#include "screens/game/ScreenPresenter.h"
+#include "screens/hover/HoverCards.h"
+#include "screens/hud/Hud.h"
+#include "screens/notices/LeftMessageControl.h"
+#include "screens/pause/PauseMenu.h"
+
+namespace airline {
+
+void AddScreen(engine::Object& scene) {
+    engine::Object& object = scene.AddChild("Game screen");
+    auto& screen = object.Add<GameUI>();
+    scene.ForEach<RaycastCamera>([&screen](RaycastCamera& builder) { screen.raycastCamera = builder; });
+    object.Add<ScreenPresenter>();
+    object.Add<UISelectAlwaysJoystic>();
+
+    const ScreenLayers layers = BuildHud(screen);
+    CheckUIRaycast::AddTo(object, layers.hud->GetCanvas().Owner());
+
+    // Within a layer, what is built later lies on top.
+    BuildHoverCards(screen, layers);
+    BuildNotices(screen, layers);
+
+    BuildPauseMenu(screen, layers);
+}
+
+}  // namespace airline

@@ -1,0 +1,75 @@
+#include "screens/game/ScreenPresenter.h"
+
+#include "app/text/StringExtensions.h"
+#include "screens/game/GameUI.h"
+#include "screens/hover/HoverCards.h"
+#include "screens/notices/LeftMessageControl.h"
+#include "screens/pause/PauseMenu.h"
+#include "sim/GameController.h"
+
+namespace airline {
+namespace {
+
+GameUI& Screen() {
+    return *GameUI::instance;
+}
+
+}  // namespace
+
+void ScreenPresenter::Awake() {
+    MakeCurrent();
+    ControlsPresenter::Connect(*this, *this);
+}
+
+void ScreenPresenter::UpdateMyMoney() {
+    Screen().textMyMoney->SetText(StringExtensions::ToUSD(Hub().myMoney));
+    Presenter::UpdateMyMoney();
+}
+
+void ScreenPresenter::Post(const Notice& notice) {
+    const auto openAirplane = [](int id) { Screen().OpenLink(fmt::format("airplane_{}", id)); };
+    LeftMessageControl& feed = *LeftMessageControl::instance;
+    LeftMessageItem& item = notice.airplane ? feed.Create(notice.text, notice.sprite, notice.airplane, true, true, false, openAirplane)
+                                            : feed.Create(notice.text, notice.sprite, true, true, false, {});
+    item.timeToClose = notice.timeToClose;
+}
+
+void ScreenPresenter::RefreshAirplanePanel(const AirplanePtr& airplane) {
+    if (Screen().panelAirplane && Screen().panelAirplane->IsShown() && Screen().currentAirplane == airplane) {
+        Screen().OpenPanelAirplane(airplane, false);
+    }
+}
+
+void ScreenPresenter::CreateOpenCalculateUI() {
+    Screen().hoverCards->CreateOpenCalculateUI();
+}
+
+bool ScreenPresenter::IsOpenAnyPanel() const {
+    return Screen().IsOpenAnyPanel();
+}
+
+bool ScreenPresenter::IsPauseOpen() const {
+    return Screen().pauseMenu->panelPause->IsShown();
+}
+
+void ScreenPresenter::PanelMessage(std::string_view text, bool localization) {
+    Screen().PanelMessage(text, localization);
+}
+
+void ScreenPresenter::ShowCreateRoad(std::string_view text) {
+    Screen().ShowCreateRoad(text);
+}
+
+void ScreenPresenter::OpenRoulete(std::string_view distance, City* from, City* to) {
+    Screen().hoverCards->OpenRoulete(distance, from, to);
+}
+
+void ScreenPresenter::OpenSmallPanelCity(City* city) {
+    Screen().OpenSmallPanelCity(city);
+}
+
+void ScreenPresenter::OpenPanelCity(City& city) {
+    Screen().OpenPanelCity(city, true);
+}
+
+}  // namespace airline

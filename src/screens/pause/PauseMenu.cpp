@@ -1,0 +1,116 @@
+#include "screens/pause/PauseMenu.h"
+
+#include "app/flow/EmptyLoading.h"
+#include "app/flow/Fade.h"
+#include "app/save/PlayerSave.h"
+#include "app/save/PlayerSaveFile.h"
+#include "app/settings/Settings.h"
+#include "app/sound/SoundManager.h"
+#include "app/widgets/UISelectAlwaysJoystic.h"
+#include "company/storms/HuricaneController.h"
+#include "engine/scene/Time.h"
+#include "globe/camera/RotateCamera.h"
+#include "online/cloud/CloudSave.h"
+#include "screens/game/GameUI.h"
+#include "screens/notices/PanelInfoSaveUI.h"
+#include "sim/TimeController.h"
+#include "sim/city/AirplanesDeparture.h"
+#include "sim/passengers/TimerPassangesThread.h"
+#include "sim/save/WorldSave.h"
+#include "sim/transit/ThreadPath.h"
+
+namespace airline {
+
+void PauseMenu::Pause(bool value) {
+    if (panelSavingInPause->IsShown()) return;
+    SoundManager::PlayClick();
+    engine::Time::SetScale(value ? 0 : 1);
+    AirplanesDeparture::instance->isPause = value;
+    TimerPassangesThread::instance->isPause = value;
+    HuricaneController::instance->isPause = value;
+    panelPause->Show(value);
+    btnSaveInPause->SetInteractable(CanSave());
+    StartRoutine(_Select(selectBtnResume));
+}
+
+// A rebuild of the paths goes on during the pause, and the button must come back when it has ended.
+void PauseMenu::Update() {
+    if (panelPause->IsShown()) btnSaveInPause->SetInteractable(CanSave());
+}
+
+bool PauseMenu::CanSave() const {
+    return !ThreadPath::isRunning && !PlayerSaveFile::isRunning && !saving_.IsRunning() && !isLeaving_;
+}
+
+bool PauseMenu::BtnSave(bool showPanel) {
+    if (!CanSave()) return false;
+    saving_ = StartRoutine(_Save(showPanel, TimeController::instance->lastTimeSave));
+    return true;
+}
+
+engine::Routine PauseMenu::_Save(bool showPanel, float unsavedSeconds) {
+    co_await engine::RealSeconds(0.1);
+    const engine::Handle<PauseMenu> self = this;
+    PlayerSave::_callbackSaved = [self, showPanel, unsavedSeconds] {
+        if (self) self->FinishSave(showPanel, unsavedSeconds);
+    };
+    SoundManager::PlayClick();
+    uploadSaves = false;
+    panelSavingInPause->Show();
+
+    const auto saveCamera = [](SaveSnapshot& snapshot) { RotateCamera::instance->Save(snapshot); };
+    PlayerSave::Save([saveCamera] { return SaveWorld(saveCamera); },
+                     [self] {
+                         engine::log::Info("callback after save");
+                         if (self) self->uploadSaves = true;
+                     });
+    StartRoutine(_Upload());
+}
+
+void PauseMenu::FinishSave(bool showPanel, float unsavedSeconds) {
+    panelSavingInPause->Hide();
+    if (PlayerSaveFile::hasFailed) {
+        // The reminder's own button has reset this in advance.
+        TimeController::instance->lastTimeSave = std::max(TimeController::instance->lastTimeSave, unsavedSeconds);
+        panelSaveFailed->Show();
+        StartRoutine(_Select(selectBtnSaveFailedOk));
+    } else if (showPanel) {
+        TimeController::instance->lastTimeSave = 0;
+        if (const auto reminder = Owner().Get<SaveReminder>().lastTimeSaveObject) reminder->Hide();
+        panelSaved->Show();
+        StartRoutine(_Select(selectBtnSaveOk));
+    }
+}
+
+engine::Routine PauseMenu::_Upload() {
+    do {
+        co_await engine::EndOfFrame();
+    } while (!uploadSaves);
+    if (PlayerSaveFile::hasFailed) co_return;
+    PlayerSave::SetString(CloudSave::PLAY_TIME, std::to_string(TimeController::instance->timerAllPlayTime));
+    co_await engine::RealSeconds(1);
+    CloudSave::UploadFile(GameUI::instance->loading->Owner());
+    uploadSaves = false;
+}
+
+void PauseMenu::BtnToMenu() {
+    if (panelSavingInPause->IsShown() || saving_.IsRunning() || std::exchange(isLeaving_, true)) return;
+    SoundManager::PlayClick();
+    Fade::ChangeScene(scene::kGame, scene::kMenu);
+}
+
+void PauseMenu::OpenSettingsPanel() const {
+    settings->Show();
+}
+
+void PauseMenu::CloseSettingsPanel() {
+    StartRoutine(_Select(selectBtnSettings));
+}
+
+void PauseMenu::CloseSavePanel() {
+    panelSaved->Hide();
+    panelSaveFailed->Hide();
+    StartRoutine(_Select(btnSaveInPause));
+}
+
+}  // namespace airline
