@@ -8,7 +8,8 @@ namespace airline {
 /// the screen.
 void PlaceBesidePointer(ui::Element& element);
 
-/// One frame of a row's going away: it shrinks and fades by `share` of what is left, and in the end is destroyed.
+/// One frame of a row's going away: it shrinks and fades by `share` of what is left, and in the end is
+/// destroyed.
 void Collapse(ui::Element& row, float share);
 
 }  // namespace airline

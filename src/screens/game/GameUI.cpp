@@ -38,8 +38,10 @@ bool GameUI::IsOpen(MainPanel which) const {
 }
 
 bool GameUI::IsOpenAnyPanel() const {
-    return IsShown(panelAirplane) || IsShown(panelCity) || std::any_of(otherPanels_.begin(), otherPanels_.end(), IsShown) ||
-           std::any_of(mainPanels_.begin(), mainPanels_.end(), [](const auto& main) { return IsShown(main.panel); });
+    return IsShown(panelAirplane) || IsShown(panelCity) ||
+           std::any_of(otherPanels_.begin(), otherPanels_.end(), IsShown) ||
+           std::any_of(mainPanels_.begin(), mainPanels_.end(),
+                       [](const auto& main) { return IsShown(main.panel); });
 }
 
 void GameUI::OpenMainPanel(MainPanel which) {
@@ -124,7 +126,8 @@ void GameUI::OpenLink(std::string_view linkId) {
     const std::optional<int> id = parts.size() == 2 ? engine::ParseNumber<int>(parts[1]) : std::nullopt;
     if (!id) return;
     if (parts[0] == "city") OpenPanelCity(Hub().CityAt(*id), true);
-    if (parts[0] == "airplane" && Hub().IsHasIdAirplane(*id)) OpenPanelAirplane(Hub().GetAirplaneById(*id), false);
+    if (parts[0] == "airplane" && Hub().IsHasIdAirplane(*id))
+        OpenPanelAirplane(Hub().GetAirplaneById(*id), false);
     PlaySound();
 }
 

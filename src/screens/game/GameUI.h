@@ -50,7 +50,9 @@ public:
     /// The city panel's way back.
     std::vector<engine::Handle<City>> lastCity;
 
-    void SetMainPanel(MainPanel which, MainPanelHooks hooks) { mainPanels_.at(Index(which)) = std::move(hooks); }
+    void SetMainPanel(MainPanel which, MainPanelHooks hooks) {
+        mainPanels_.at(Index(which)) = std::move(hooks);
+    }
     /// Any other panel that keeps the pointer and the camera off the globe while it is open.
     void CountAsPanel(ui::Ref<> panel) { otherPanels_.push_back(std::move(panel)); }
 
@@ -61,7 +63,8 @@ public:
     void OpenMainPanel(MainPanel which);
     void CloseMainPanel(MainPanel which) const;
     void CloseMainPanels() const;
-    /// From a clear screen it opens every panel of the rail; otherwise it closes them, and one level of details.
+    /// From a clear screen it opens every panel of the rail; otherwise it closes them, and one level of
+    /// details.
     void KeyboardControl();
 
     static void UpdateMyMoney();

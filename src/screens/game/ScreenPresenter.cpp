@@ -29,7 +29,8 @@ void ScreenPresenter::UpdateMyMoney() {
 void ScreenPresenter::Post(const Notice& notice) {
     const auto openAirplane = [](int id) { Screen().OpenLink(fmt::format("airplane_{}", id)); };
     LeftMessageControl& feed = *LeftMessageControl::instance;
-    LeftMessageItem& item = notice.airplane ? feed.Create(notice.text, notice.sprite, notice.airplane, true, true, false, openAirplane)
+    LeftMessageItem& item = notice.airplane ? feed.Create(notice.text, notice.sprite, notice.airplane, true,
+                                                          true, false, openAirplane)
                                             : feed.Create(notice.text, notice.sprite, true, true, false, {});
     item.timeToClose = notice.timeToClose;
 }

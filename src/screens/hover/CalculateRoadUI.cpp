@@ -8,8 +8,15 @@
 namespace airline {
 
 CalculateRoadUI& CalculateRoadUI::Create(engine::Object& parent) {
-    const ui::Node badge = ui::Row({ui::Spinner(18), ui::Word(text::kCalculatingPaths)}).Pad(ui::kGap, 8).Surface(ui::kPanelBox);
-    return ui::Column({badge}).Pad({0, 0, 0, 8}).IgnoresPointer().Attach<CalculateRoadUI>().Build(parent).Owner().Get<CalculateRoadUI>();
+    const ui::Node badge =
+        ui::Row({ui::Spinner(18), ui::Word(text::kCalculatingPaths)}).Pad(ui::kGap, 8).Surface(ui::kPanelBox);
+    return ui::Column({badge})
+        .Pad({0, 0, 0, 8})
+        .IgnoresPointer()
+        .Attach<CalculateRoadUI>()
+        .Build(parent)
+        .Owner()
+        .Get<CalculateRoadUI>();
 }
 
 engine::Routine CalculateRoadUI::_Watch() {

@@ -33,7 +33,8 @@ bool WasPressed() {
 }
 
 engine::Object* ObjectUnderPointer() {
-    const engine::Ray ray = engine::Camera::Main()->ScreenPointToRay(engine::Use<engine::Input>().MousePosition());
+    const engine::Ray ray =
+        engine::Camera::Main()->ScreenPointToRay(engine::Use<engine::Input>().MousePosition());
     const auto hit = engine::Use<engine::Physics>().Raycast(ray, layer::kPickable);
     return hit ? hit->object : nullptr;
 }
@@ -42,14 +43,16 @@ std::ptrdiff_t CountBoundFor(const City& from, const City& to) {
     const auto isBound = [&to](const Passanger& passenger) {
         return passenger.lastDestinationCityID() == to.id || passenger.nextDestinationCityID() == to.id;
     };
-    return std::ranges::count_if(from.saved.passangers, isBound) + std::ranges::count_if(from.saved.terminal, isBound);
+    return std::ranges::count_if(from.saved.passangers, isBound) +
+           std::ranges::count_if(from.saved.terminal, isBound);
 }
 
 }  // namespace
 
 void HoverCards::Update() {
     const RaycastCamera& builder = *RaycastCamera::instance;
-    if (CheckUIRaycast::instance->isRaycastToUI() || GameUI::instance->IsOpenAnyPanel() || builder.isMakeRoad) {
+    if (CheckUIRaycast::instance->isRaycastToUI() || GameUI::instance->IsOpenAnyPanel() ||
+        builder.isMakeRoad) {
         if (std::exchange(isOverGlobe_, false)) HideCards();
         return;
     }

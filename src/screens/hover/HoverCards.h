@@ -12,8 +12,9 @@ namespace ObjectInScene {
 class Airplane;
 }
 
-/// Looks at what the pointer is on, shows its card and opens its panel on a click. It also has the other things
-/// that come and go around the pointer: the tooltip, the tape's read-out, and the banner of route mode.
+/// Looks at what the pointer is on, shows its card and opens its panel on a click. It also has the other
+/// things that come and go around the pointer: the tooltip, the tape's read-out, and the banner of route
+/// mode.
 class HoverCards : public engine::Component {
 public:
     /// One direction on the measuring tape's read-out.
@@ -22,7 +23,8 @@ public:
     };
 
     ui::Ref<> panelSmallCity;
-    ui::Ref<ui::Label> textSmallPanelCity, textSmallNameCountry, textSmallPanelAirport, textSmallPanelAirportCode;
+    ui::Ref<ui::Label> textSmallPanelCity, textSmallNameCountry, textSmallPanelAirport,
+        textSmallPanelAirportCode;
     ui::Ref<ui::Image> imgFlagSmall;
     ui::Ref<> panelSmallAirplane;
     ui::Ref<ui::Label> textSmallPanelAirplane, textSmallAirplaneRoad, textSmallAirplaneRoad2;

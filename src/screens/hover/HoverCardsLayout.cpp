@@ -16,31 +16,40 @@ ui::Node Code() {
 }
 
 ui::Node CityCard(HoverCards& cards) {
-    return HoverCard({
-        ui::Row({
-            ui::Picture({}, 4).Size(44, 33).Bind(cards.imgFlagSmall),
-            ui::Column({ui::Text().Font(ui::font::kSubheading).Bind(cards.textSmallPanelCity),
-                        ui::Text().Ink(ui::color::kCountry).Bind(cards.textSmallNameCountry)}).Grow(),
-            Code().Font(ui::font::kHeading).Bind(cards.textSmallPanelAirportCode),
-        }).Gap(ui::kGap),
-        ui::Divider(),
-        ui::Text().Ink(ui::color::kSecondary).Bind(cards.textSmallPanelAirport),
-    }).MinWidth(240).Bind(cards.panelSmallCity);
+    return HoverCard(
+               {
+                   ui::Row(
+                       {
+                           ui::Picture({}, 4).Size(44, 33).Bind(cards.imgFlagSmall),
+                           ui::Column({ui::Text().Font(ui::font::kSubheading).Bind(cards.textSmallPanelCity),
+                                       ui::Text().Ink(ui::color::kCountry).Bind(cards.textSmallNameCountry)})
+                               .Grow(),
+                           Code().Font(ui::font::kHeading).Bind(cards.textSmallPanelAirportCode),
+                       })
+                       .Gap(ui::kGap),
+                   ui::Divider(),
+                   ui::Text().Ink(ui::color::kSecondary).Bind(cards.textSmallPanelAirport),
+               })
+        .MinWidth(240)
+        .Bind(cards.panelSmallCity);
 }
 
 ui::Node AirplaneCard(HoverCards& cards) {
     return HoverCard({
-        ui::Text().Font(ui::font::kSubheading).Bind(cards.textSmallPanelAirplane),
-        ui::Row({Code().Bind(cards.textSmallAirplaneRoad), ui::Icon("arrow_forward", 16).Ink(ui::color::kSecondary),
-                 Code().Bind(cards.textSmallAirplaneRoad2)}),
-    }).Bind(cards.panelSmallAirplane);
+                         ui::Text().Font(ui::font::kSubheading).Bind(cards.textSmallPanelAirplane),
+                         ui::Row({Code().Bind(cards.textSmallAirplaneRoad),
+                                  ui::Icon("arrow_forward", 16).Ink(ui::color::kSecondary),
+                                  Code().Bind(cards.textSmallAirplaneRoad2)}),
+                     })
+        .Bind(cards.panelSmallAirplane);
 }
 
 ui::Node TapeReadOut(HoverCards& cards) {
-    ui::Node card = HoverCard({ui::Text().Font(ui::font::kHeading).Bind(cards.textRouleteDistance), ui::Divider(),
-                               ui::Caption(text::kMeasuredPassengers)});
+    ui::Node card = HoverCard({ui::Text().Font(ui::font::kHeading).Bind(cards.textRouleteDistance),
+                               ui::Divider(), ui::Caption(text::kMeasuredPassengers)});
     for (HoverCards::Direction& direction : cards.rouleteDirections) {
-        card.Add(ui::Row({Code().Bind(direction.codes), ui::Text().Font(ui::font::kValue).Grow().Bind(direction.passengers)}));
+        card.Add(ui::Row({Code().Bind(direction.codes),
+                          ui::Text().Font(ui::font::kValue).Grow().Bind(direction.passengers)}));
     }
     return card.MinWidth(200).Bind(cards.panelRoulete);
 }
@@ -57,11 +66,20 @@ ui::Node Tooltip(HoverCards& cards) {
 
 ui::Node Banner(HoverCards& cards) {
     return ui::Panel({
-        ui::Icon("flight_takeoff", 24).Ink(ui::color::kAccent),
-        ui::Text().Font(ui::font::kSubheading).Wrapped().Bind(cards.textMessageChooseRoad),
-        ui::CloseButton([] { GameUI::instance->BtnCloseCreateRoad(); }).Bind(cards.btnCloseChooseRoad),
-    }).Flowing(ui::Flow::Row).Items(Align::Center).Pad({ui::kPadding, 5, 8, 5}).MinHeight(54).MaxWidth(540)
-        .At(Align::Center, Align::Start).Hidden().Bind(cards.panelChooseRoad);
+                         ui::Icon("flight_takeoff", 24).Ink(ui::color::kAccent),
+                         ui::Text().Font(ui::font::kSubheading).Wrapped().Bind(cards.textMessageChooseRoad),
+                         ui::CloseButton([] {
+                             GameUI::instance->BtnCloseCreateRoad();
+                         }).Bind(cards.btnCloseChooseRoad),
+                     })
+        .Flowing(ui::Flow::Row)
+        .Items(Align::Center)
+        .Pad({ui::kPadding, 5, 8, 5})
+        .MinHeight(54)
+        .MaxWidth(540)
+        .At(Align::Center, Align::Start)
+        .Hidden()
+        .Bind(cards.panelChooseRoad);
 }
 
 }  // namespace

@@ -26,8 +26,10 @@ bool Flip(const std::string& key) {
 
 engine::Routine Hud::_RestoreFilters() {
     co_await engine::EndOfFrame();
-    for (int i = 0; i < std::ssize(togglesLevel); ++i) ShowCities(i, PlayerSave::GetInt(CityLevelToggleKey(i)) == 0);
-    for (int i = 0; i < std::ssize(togglesAircraft); ++i) ShowAirplanes(i, PlayerSave::GetInt(AirplaneClassToggleKey(i)) == 0);
+    for (int i = 0; i < std::ssize(togglesLevel); ++i)
+        ShowCities(i, PlayerSave::GetInt(CityLevelToggleKey(i)) == 0);
+    for (int i = 0; i < std::ssize(togglesAircraft); ++i)
+        ShowAirplanes(i, PlayerSave::GetInt(AirplaneClassToggleKey(i)) == 0);
 }
 
 void Hud::LateUpdate() {

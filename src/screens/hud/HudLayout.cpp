@@ -16,7 +16,12 @@ constexpr float kRailWidth = 92;
 constexpr int kFilterSteps = 5;
 
 ui::Node Bar(ui::Nodes children) {
-    return ui::Panel(std::move(children)).Flowing(ui::Flow::Row).Items(Align::Center).Height(kBarHeight).Pad({ui::kPadding, 0, 5, 0}).Gap(10);
+    return ui::Panel(std::move(children))
+        .Flowing(ui::Flow::Row)
+        .Items(Align::Center)
+        .Height(kBarHeight)
+        .Pad({ui::kPadding, 0, 5, 0})
+        .Gap(10);
 }
 
 ui::Node CalendarBar(Hud& hud) {
@@ -30,7 +35,12 @@ ui::Node CalendarBar(Hud& hud) {
                        .Pad(0)
                        .Append(hud.speedButtons));
     }
-    speeds.Add(ui::Text().Font(ui::font::kStrong).Centered().Width(ui::kTouch).Ink(ui::color::kAccent).Bind(hud.textSpeed));
+    speeds.Add(ui::Text()
+                   .Font(ui::font::kStrong)
+                   .Centered()
+                   .Width(ui::kTouch)
+                   .Ink(ui::color::kAccent)
+                   .Bind(hud.textSpeed));
     return Bar({
         ui::Icon("calendar_today").Ink(ui::color::kSecondary),
         // Wide enough for most dates, so that the buttons keep their place.
@@ -52,7 +62,8 @@ ui::Node MoneyBar(GameUI& screen) {
 }
 
 ui::Node RailButton(std::string_view icon, const char* key, ui::Action onClick) {
-    return ui::Pressable(Kind::Flat, {ui::Icon(icon, 24), ui::Word(key).Font(ui::font::kSmall).Centered()}, std::move(onClick))
+    return ui::Pressable(Kind::Flat, {ui::Icon(icon, 24), ui::Word(key).Font(ui::font::kSmall).Centered()},
+                         std::move(onClick))
         .Flowing(ui::Flow::Column)
         .Pad(2, 0)
         .Gap(4);
@@ -60,18 +71,26 @@ ui::Node RailButton(std::string_view icon, const char* key, ui::Action onClick) 
 
 ui::Node Rail(GameUI& screen) {
     const auto button = [&screen](MainPanel panel, std::string_view icon, const char* key) {
-        const auto toggle = [&screen, panel] { screen.IsOpen(panel) ? screen.CloseMainPanel(panel) : screen.OpenMainPanel(panel); };
-        return RailButton(icon, key, toggle).Height(62).Bind(screen.railButtons.at(static_cast<std::size_t>(panel)));
+        const auto toggle = [&screen, panel] {
+            screen.IsOpen(panel) ? screen.CloseMainPanel(panel) : screen.OpenMainPanel(panel);
+        };
+        return RailButton(icon, key, toggle)
+            .Height(62)
+            .Bind(screen.railButtons.at(static_cast<std::size_t>(panel)));
     };
     return ui::Panel({
-        button(MainPanel::Company, "business", text::kRailCompany),
-        button(MainPanel::MyAirplanes, "flight", text::kRailAirplanes),
-        button(MainPanel::Routes, "timeline", text::kRoutes),
-        button(MainPanel::Market, "shopping_cart", text::kRailMarket).Add(ui::NewMark().Bind(screen.badgeNewAirplanes)),
-        button(MainPanel::Cities, "location_city", text::kRailCities),
-        button(MainPanel::Banks, "account_balance", text::kRailBanks),
-        button(MainPanel::Problems, "warning", text::kRailProblems).Add(ui::NewMark().Bind(screen.badgeProblems)),
-    }).Pad(4).Gap(2);
+                         button(MainPanel::Company, "business", text::kRailCompany),
+                         button(MainPanel::MyAirplanes, "flight", text::kRailAirplanes),
+                         button(MainPanel::Routes, "timeline", text::kRoutes),
+                         button(MainPanel::Market, "shopping_cart", text::kRailMarket)
+                             .Add(ui::NewMark().Bind(screen.badgeNewAirplanes)),
+                         button(MainPanel::Cities, "location_city", text::kRailCities),
+                         button(MainPanel::Banks, "account_balance", text::kRailBanks),
+                         button(MainPanel::Problems, "warning", text::kRailProblems)
+                             .Add(ui::NewMark().Bind(screen.badgeProblems)),
+                     })
+        .Pad(4)
+        .Gap(2);
 }
 
 ui::Node MeasureButton(Hud& hud) {
@@ -87,7 +106,8 @@ ui::Node Filters(const char* key, std::string_view icon, std::vector<ui::Ref<ui:
     ui::Node bar = Bar({ui::Caption(key).Wrapped().MaxWidth(112).Pad({0, 0, 6, 0})}).Gap(4);
     for (int step = 0; step < kFilterSteps; ++step) {
         const ui::Node mark = ui::Stack({ui::Icon(icon, 12 + 2.5f * static_cast<float>(step))}).Height(22);
-        bar.Add(ui::Pressable(Kind::Normal, {mark, ui::Text(std::to_string(step)).Font(ui::font::kSmall)}, [toggle, step] { toggle(step); })
+        bar.Add(ui::Pressable(Kind::Normal, {mark, ui::Text(std::to_string(step)).Font(ui::font::kSmall)},
+                              [toggle, step] { toggle(step); })
                     .Flowing(ui::Flow::Column)
                     .Pad(0)
                     .Gap(0)
@@ -97,8 +117,10 @@ ui::Node Filters(const char* key, std::string_view icon, std::vector<ui::Ref<ui:
 }
 
 ui::Node MapTools(Hud& hud) {
-    return ui::Row({Filters(text::kMapCityLevel, "radio_button_checked", hud.togglesLevel, [&hud](int level) { hud.OnToogle(level); }),
-                    Filters(text::kMapAirplaneClass, "flight", hud.togglesAircraft, [&hud](int which) { hud.OnToogleAircraft(which); })})
+    return ui::Row({Filters(text::kMapCityLevel, "radio_button_checked", hud.togglesLevel,
+                            [&hud](int level) { hud.OnToogle(level); }),
+                    Filters(text::kMapAirplaneClass, "flight", hud.togglesAircraft,
+                            [&hud](int which) { hud.OnToogleAircraft(which); })})
         .Gap(ui::kGap)
         .At(Align::Center, Align::End)
         .Bind(hud.mapTools);
@@ -110,20 +132,31 @@ ScreenLayers BuildHud(GameUI& screen) {
     auto& hud = screen.Owner().Add<Hud>();
     ScreenLayers layers;
     const ui::Insets besideTheRail{kRailWidth + 2 * ui::kGap, kBarHeight + 2 * ui::kGap, ui::kGap, ui::kGap};
-    ui::Screen(canvas_order::kScene, {
-        ui::Stack().Surface({ui::color::kScrim}).Hidden().Bind(screen.scrim),
-        ui::Stack({
-            ui::Column({
-                ui::Row({CalendarBar(hud), ui::Space(), MoneyBar(screen)}),
-                ui::Column({Rail(screen), ui::Space(), MeasureButton(hud)}).Width(kRailWidth).Grow(),
-            }).Gap(ui::kGap),
-            MapTools(hud),
-        }).Pad(ui::kGap).Bind(layers.hud),
-        ui::Row({ui::Stack().Grow().Bind(layers.panels)}).Items(Align::Stretch).Gap(ui::kGap).Pad(besideTheRail).Bind(layers.side),
-        ui::Stack().Pad(besideTheRail).Bind(layers.over),
-        ui::Stack().Bind(layers.dialogs),
-        ui::Stack().IgnoresPointer().Bind(layers.tips),
-    }).Build(screen.Owner());
+    ui::Screen(canvas_order::kScene,
+               {
+                   ui::Stack().Surface({ui::color::kScrim}).Hidden().Bind(screen.scrim),
+                   ui::Stack({
+                                 ui::Column({
+                                                ui::Row({CalendarBar(hud), ui::Space(), MoneyBar(screen)}),
+                                                ui::Column({Rail(screen), ui::Space(), MeasureButton(hud)})
+                                                    .Width(kRailWidth)
+                                                    .Grow(),
+                                            })
+                                     .Gap(ui::kGap),
+                                 MapTools(hud),
+                             })
+                       .Pad(ui::kGap)
+                       .Bind(layers.hud),
+                   ui::Row({ui::Stack().Grow().Bind(layers.panels)})
+                       .Items(Align::Stretch)
+                       .Gap(ui::kGap)
+                       .Pad(besideTheRail)
+                       .Bind(layers.side),
+                   ui::Stack().Pad(besideTheRail).Bind(layers.over),
+                   ui::Stack().Bind(layers.dialogs),
+                   ui::Stack().IgnoresPointer().Bind(layers.tips),
+               })
+        .Build(screen.Owner());
     return layers;
 }
 

@@ -18,11 +18,11 @@ public:
     ui::Ref<> parent;
     engine::Sprite defaultSprite;
 
-    LeftMessageItem& Create(std::string text, engine::Sprite sprite, bool showCloseBtn, bool showTimer, bool isPermanent,
-                            Callback callback) const;
-    /// About a city whose terminal is full.
-    LeftMessageItem& Create(std::string text, engine::Sprite sprite, City& city, bool showCloseBtn, bool showTimer,
+    LeftMessageItem& Create(std::string text, engine::Sprite sprite, bool showCloseBtn, bool showTimer,
                             bool isPermanent, Callback callback) const;
+    /// About a city whose terminal is full.
+    LeftMessageItem& Create(std::string text, engine::Sprite sprite, City& city, bool showCloseBtn,
+                            bool showTimer, bool isPermanent, Callback callback) const;
     LeftMessageItem& Create(std::string text, engine::Sprite sprite, AirplanePtr airplane, bool showCloseBtn,
                             bool showTimer, bool isPermanent, Callback callback) const;
 

@@ -34,7 +34,8 @@ public:
 
     static LeftMessageItem& Create(engine::Object& parent);
 
-    void Set(std::string message, engine::Sprite sprite, bool showCloseBtn, bool showTimer, bool permanent, Callback onLink);
+    void Set(std::string message, engine::Sprite sprite, bool showCloseBtn, bool showTimer, bool permanent,
+             Callback onLink);
     void BtnClose();
     void Hide() { hide = true; }
 

@@ -17,8 +17,8 @@ constexpr float kSecondsUntilReminder = 5 * kSecondsPerMinute;
 
 engine::Routine PanelInfoSaveUI::_Refresh() {
     for (;;) {
-        const std::string time = Format(TimeController::instance->lastTimeSave / kSecondsPerMinute, "F0") + " " +
-                                 LocalizationManager::GetWord(text::kMinutes);
+        const std::string time = Format(TimeController::instance->lastTimeSave / kSecondsPerMinute, "F0") +
+                                 " " + LocalizationManager::GetWord(text::kMinutes);
         text->SetText(LocalizationManager::Fill(text::kSaveReminder, {{"{time}", time}}));
         co_await engine::Seconds(kSecondsPerMinute);
     }
@@ -32,7 +32,8 @@ void PanelInfoSaveUI::BtnSave() {
 
 void SaveReminder::Update() {
     if (lastTimeSaveObject || TimeController::instance->lastTimeSave <= kSecondsUntilReminder) return;
-    LeftMessageItem& notice = LeftMessageControl::instance->Create("", engine::Sprite::Icon("save"), false, false, true, {});
+    LeftMessageItem& notice =
+        LeftMessageControl::instance->Create("", engine::Sprite::Icon("save"), false, false, true, {});
     auto& reminder = notice.Owner().Add<PanelInfoSaveUI>();
     reminder.text = notice.text;
     ui::MainButton(text::kPauseSave, [&reminder] { reminder.BtnSave(); }).Build(notice.extras->Owner());

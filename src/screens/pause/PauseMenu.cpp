@@ -71,7 +71,8 @@ void PauseMenu::FinishSave(bool showPanel, float unsavedSeconds) {
     panelSavingInPause->Hide();
     if (PlayerSaveFile::hasFailed) {
         // The reminder's own button has reset this in advance.
-        TimeController::instance->lastTimeSave = std::max(TimeController::instance->lastTimeSave, unsavedSeconds);
+        TimeController::instance->lastTimeSave =
+            std::max(TimeController::instance->lastTimeSave, unsavedSeconds);
         panelSaveFailed->Show();
         StartRoutine(_Select(selectBtnSaveFailedOk));
     } else if (showPanel) {
