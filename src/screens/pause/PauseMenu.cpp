@@ -1,7 +1,7 @@
 #include "screens/pause/PauseMenu.h"
 
-#include "app/flow/EmptyLoading.h"
 #include "app/flow/Fade.h"
+#include "app/flow/SceneNames.h"
 #include "app/save/PlayerSave.h"
 #include "app/save/PlayerSaveFile.h"
 #include "app/settings/Settings.h"
