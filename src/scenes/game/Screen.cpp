@@ -4,10 +4,13 @@
 #include "engine/ui/Canvas.h"
 #include "globe/pointer/CheckUIRaycast.h"
 #include "globe/routes/RaycastCamera.h"
+#include "screens/airplane/AirplanePanel.h"
+#include "screens/fleet/MyAirplanes.h"
 #include "screens/game/GameUI.h"
 #include "screens/game/ScreenPresenter.h"
 #include "screens/hover/HoverCards.h"
 #include "screens/hud/Hud.h"
+#include "screens/market/MarketPanel.h"
 #include "screens/notices/LeftMessageControl.h"
 #include "screens/pause/PauseMenu.h"
 
@@ -26,6 +29,9 @@ void AddScreen(engine::Object& scene) {
     // Within a layer, what is built later lies on top.
     BuildHoverCards(screen, layers);
     BuildNotices(screen, layers);
+    BuildMyAirplanes(screen, layers);
+    BuildMarketPanel(screen, layers);
+    BuildAirplanePanel(screen, layers);
 
     BuildPauseMenu(screen, layers);
 }

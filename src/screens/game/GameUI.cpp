@@ -44,10 +44,14 @@ bool GameUI::IsOpenAnyPanel() const {
                        [](const auto& main) { return IsShown(main.panel); });
 }
 
-void GameUI::OpenMainPanel(MainPanel which) {
+void GameUI::ClearScreen() {
     HideAirplanePanel();
     HideCityAndRouteDetails();
     CloseMainPanels();
+}
+
+void GameUI::OpenMainPanel(MainPanel which) {
+    ClearScreen();
     if (const ui::Action& open = mainPanels_.at(Index(which)).open) open();
 }
 

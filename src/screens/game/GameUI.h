@@ -63,6 +63,8 @@ public:
     void OpenMainPanel(MainPanel which);
     void CloseMainPanel(MainPanel which) const;
     void CloseMainPanels() const;
+    /// Closes those and every panel of details, which leaves the globe in full view.
+    void ClearScreen();
     /// From a clear screen it opens every panel of the rail; otherwise it closes them, and one level of
     /// details.
     void KeyboardControl();

@@ -1,0 +1,81 @@
+#include "screens/tickets/TicketPanel.h"
+
+#include "app/sound/SoundManager.h"
+#include "app/text/Keys.h"
+#include "app/text/LocalizationManager.h"
+#include "app/text/StringExtensions.h"
+#include "engine/io/Text.h"
+#include "screens/game/GameUI.h"
+#include "sim/GameController.h"
+#include "sim/city/City.h"
+#include "sim/routes/LineRoad.h"
+
+namespace airline {
+namespace {
+
+constexpr float kLowestSliderPrice = 10;
+constexpr float kHighestSliderMultiple = 5;
+
+std::string PriceRow(std::string_view key, float price) {
+    return LocalizationManager::GetWord(key) + " - " + StringExtensions::ToUSD(price);
+}
+
+}  // namespace
+
+void TicketPanel::OpenTicket() {
+    SoundManager::PlayClick();
+    airplane_ = GameUI::instance->currentAirplane;
+    const auto road = Hub().GetRoadById(airplane_->roadID);
+    Fill(directions[0], road->startCity(), road->endCity());
+    Fill(directions[1], road->endCity(), road->startCity());
+    panelTickets->Show();
+}
+
+void TicketPanel::Fill(Direction& direction, City& from, City& to) {
+    const Airplane::Ticket& ticket = airplane_->tempValues.tickets.at(from.id);
+    direction.from = from.id;
+    direction.tCode.Set(from, to);
+    direction.ticketsAverage->SetText(PriceRow(text::kAveragePrice, ticket.average));
+    direction.ticketsMinimal->SetText(PriceRow(text::kMinimumPrice, ticket.minimum));
+    direction.ticketsCurrent->SetText(PriceRow(text::kYourPrice, ticket.previewPrice));
+    Quietly([&] {
+        direction.sliderTicket->SetRange(kLowestSliderPrice, kHighestSliderMultiple * ticket.average);
+        direction.sliderTicket->SetValue(std::trunc(ticket.previewPrice));
+        direction.inputTicket->SetText(Format(direction.sliderTicket->Value()));
+    });
+}
+
+void TicketPanel::SetPrice(const Direction& direction, float price) {
+    airplane_->tempValues.tickets.at(direction.from).previewPrice = price;
+    direction.ticketsCurrent->SetText(PriceRow(text::kYourPrice, price));
+}
+
+void TicketPanel::OnSlid(const Direction& direction) {
+    if (isFilling_) return;
+    const float price = direction.sliderTicket->Value();
+    SetPrice(direction, price);
+    Quietly([&] { direction.inputTicket->SetText(Format(price)); });
+}
+
+void TicketPanel::OnTyped(std::size_t index) {
+    if (!isFilling_) StartRoutine(_ApplyTyped(index, directions.at(index).inputTicket->Text()));
+}
+
+// A typed price counts even where the slider cannot reach it.
+engine::Routine TicketPanel::_ApplyTyped(std::size_t index, std::string typed) {
+    co_await engine::EndOfFrame();
+    const std::optional<int> number = engine::ParseNumber<int>(typed);
+    if (!number || !panelTickets->IsShown()) co_return;
+    const Direction& direction = directions.at(index);
+    const auto price = static_cast<float>(*number);
+    SetPrice(direction, price);
+    Quietly([&] { direction.sliderTicket->SetValue(price); });
+}
+
+void TicketPanel::Quietly(const std::function<void()>& change) {
+    isFilling_ = true;
+    engine::Guarded(change);
+    isFilling_ = false;
+}
+
+}  // namespace airline
