@@ -13,6 +13,12 @@ void Seed(std::uint32_t seed);
 int Range(int min, int max);
 float Range(float min, float max);
 
+/// One entry of a list. Throws when it is empty.
+template <class List>
+const auto& Pick(const List& list) {
+    return list.at(static_cast<std::size_t>(Range(0, static_cast<int>(list.size()))));
+}
+
 /// From 0 up to 1.
 float Value();
 
