@@ -15,7 +15,8 @@ void AddWeather(engine::Object& object, const CompanyData& data) {
     weather.cyclonDatas = object.Add<CyclonDatas>();
     weather.cyclonDatas->data = data.tracks;
     weather.chanceCreate = data.storms.chanceCreate;
-    weather.prefab = {"Storm", [storms = data.storms](engine::Object& storm) { Huricane::AddTo(storm, storms); }};
+    weather.prefab = {"Storm",
+                      [storms = data.storms](engine::Object& storm) { Huricane::AddTo(storm, storms); }};
 }
 
 }  // namespace

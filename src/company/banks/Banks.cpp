@@ -28,7 +28,8 @@ engine::Routine Banks::_Start() {
 
 void Banks::GenerateBanks() {
     // The limit is drawn anew each time, so every further attempt is less likely.
-    for (int attempt = 0; attempt < engine::Random::Range(0, kMostAttemptsPerDay + 1); ++attempt) AttemptOffer();
+    for (int attempt = 0; attempt < engine::Random::Range(0, kMostAttemptsPerDay + 1); ++attempt)
+        AttemptOffer();
     const int surplus = engine::Count(items) - std::max(maxBanks, 0);
     if (surplus > 0) items.erase(items.begin(), items.begin() + surplus);
 }
@@ -39,7 +40,8 @@ void Banks::AttemptOffer() {
     const Template& terms = engine::Random::Pick(templates);
     if (terms.chance < engine::Random::Range(0, 100)) return;
 
-    const int sum = engine::Random::Range(engine::Narrow<int>(terms.minSum), engine::Narrow<int>(terms.maxSum));
+    const int sum =
+        engine::Random::Range(engine::Narrow<int>(terms.minSum), engine::Narrow<int>(terms.maxSum));
     items.push_back(std::make_shared<BankItem>(
         BankItem{.name = name,
                  .level = terms.level,

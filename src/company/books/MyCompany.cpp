@@ -28,7 +28,8 @@ Money SumOf(const std::vector<Slot>& slots, Money Slot::*field) {
 
 int HighestClassOn(const LineRoad& road) {
     int highest = 0;
-    for (const AirplanePtr& airplane : road.Airplanes()) highest = std::max(highest, airplane->obj->classFlight);
+    for (const AirplanePtr& airplane : road.Airplanes())
+        highest = std::max(highest, airplane->obj->classFlight);
     return highest;
 }
 
@@ -65,8 +66,9 @@ Money MyCompany::Sum(Money Values::*flow) const {
 
 MyCompany::LawyerStat MyCompany::GetLawyerStatSum() const {
     LawyerStat sum;
-    for (const auto kind : {&LawyerStat::valueCourt, &LawyerStat::valueHoutel, &LawyerStat::valuePenalityDeleteRoad,
-                            &LawyerStat::valuePenalitySupport, &LawyerStat::valueAirportCrash}) {
+    for (const auto kind :
+         {&LawyerStat::valueCourt, &LawyerStat::valueHoutel, &LawyerStat::valuePenalityDeleteRoad,
+          &LawyerStat::valuePenalitySupport, &LawyerStat::valueAirportCrash}) {
         sum.*kind = SumOf(lawyerStat, kind);
     }
     return sum;
@@ -74,8 +76,9 @@ MyCompany::LawyerStat MyCompany::GetLawyerStatSum() const {
 
 Money MyCompany::GetProfit() const {
     Money profit = Get_Revenue();
-    for (const Money cost : {Get_Personals() / kDaysPerWeek, Get_Credit() / kDaysPerWeek, Get_Flying(), Get_Leasing(),
-                             Get_BuyAirplanes(), Get_Investments(), Get_Lawyer(), Get_Repair()}) {
+    for (const Money cost :
+         {Get_Personals() / kDaysPerWeek, Get_Credit() / kDaysPerWeek, Get_Flying(), Get_Leasing(),
+          Get_BuyAirplanes(), Get_Investments(), Get_Lawyer(), Get_Repair()}) {
         engine::SubtractFrom(profit, cost);
     }
     return profit;
@@ -115,7 +118,8 @@ Money MyCompany::CalculateCredits() {
     Money total = 0;
     for (const BankItemPtr& loan : myCredits) {
         const Money principal = loan->WeeklyPrincipal(loan->startSumm);
-        engine::AddTo(total, engine::Add(principal, engine::Truncate<Money>(loan->WeeklyInterest(loan->startSumm))));
+        engine::AddTo(total,
+                      engine::Add(principal, engine::Truncate<Money>(loan->WeeklyInterest(loan->startSumm))));
         engine::SubtractFrom(loan->summ, principal);
     }
     std::erase_if(myCredits, [](const BankItemPtr& loan) { return loan->summ <= 0; });

@@ -58,7 +58,8 @@ MyCompany::Standing MyCompany::StandingAt(int level, int traffic, Money assets) 
     return {.level = level,
             .traffic = traffic,
             .assets = assets,
-            .trafficShare = (static_cast<float>(traffic) - trafficFloor) / (static_cast<float>(trafficTo) - trafficFloor),
+            .trafficShare =
+                (static_cast<float>(traffic) - trafficFloor) / (static_cast<float>(trafficTo) - trafficFloor),
             .assetsShare = static_cast<float>(assetsGained / static_cast<double>(assetsTo - assetsFrom))};
 }
 
@@ -67,7 +68,8 @@ void MyCompany::UpdateStat() {
     timerUpdateStat = 0;
 
     const Standing standing = GetStanding();
-    const Milestones figures{standing.traffic, GetProfit(), engine::Count(Hub().roads), Get_Revenue(), standing.assets};
+    const Milestones figures{standing.traffic, GetProfit(), engine::Count(Hub().roads), Get_Revenue(),
+                             standing.assets};
     std::ranges::for_each(figures.Reached(), Achieve);
     AnnounceLevel(standing.level);
     refreshed.Emit(standing);
@@ -79,15 +81,17 @@ void MyCompany::AnnounceLevel(int level) const {
     if (level == announced || timerUpdateLevel <= kQuietSeconds) return;
 
     SoundManager::Play(level > announced ? SoundManager::kLevelUp : SoundManager::kLevelDown);
-    Presenter::Current().Post({.text = fmt::format("{} {}", LocalizationManager::GetWord(text::kLevelChanged), level),
-                               .timeToClose = kLevelNoticeSeconds});
+    Presenter::Current().Post(
+        {.text = fmt::format("{} {}", LocalizationManager::GetWord(text::kLevelChanged), level),
+         .timeToClose = kLevelNoticeSeconds});
     TimeController::instance->timerUpdateLevel = 0;
     PlayerSave::SetInt(Utils::GameKey(kAnnouncedLevelKey), level);
     Achieve(fmt::format("level_{}", level));
 }
 
 void MyCompany::GrantWin(const Standing& standing) const {
-    const bool hasItAll = standing.level >= kTopLevel && standing.trafficShare >= 1 && standing.assetsShare >= 1;
+    const bool hasItAll =
+        standing.level >= kTopLevel && standing.trafficShare >= 1 && standing.assetsShare >= 1;
     if (!hasItAll || PlayerSave::GetInt(Utils::GameKey(kWinnerKey)) != 0) return;
     Achieve("win");
     PlayerSave::SetInt(Utils::GameKey(kWinnerKey), 1);

@@ -55,8 +55,8 @@ std::vector<MyCompany::ChartPoint> MyCompany::Chart() const {
         const auto plotted = [&](const Series& series) {
             return std::max(ValueAt(series, week), ValueAt(series, isRunning ? week - 1 : week));
         };
-        points.push_back(
-            {plotted(yearStatRevenue), plotted(yearStatFly), engine::Multiply(plotted(yearStatTraffic), factor)});
+        points.push_back({plotted(yearStatRevenue), plotted(yearStatFly),
+                          engine::Multiply(plotted(yearStatTraffic), factor)});
     }
     return points;
 }

@@ -83,9 +83,9 @@ void Chalenges::Award(Chalenge& chalenge) const {
     engine::AddTo(MyCompany::instance->GetDayValues().revenueValue, chalenge.sumAward);
     Presenter::Current().UpdateMyMoney();
     awarded.Emit();
-    Presenter::Current().Post(
-        {.text = LocalizationManager::Fill(text::kChallengeWon, {{"{sum}", markup::OrangeMoney(chalenge.sumAward)}}),
-         .sprite = engine::Sprite::Icon("star")});
+    Presenter::Current().Post({.text = LocalizationManager::Fill(
+                                   text::kChallengeWon, {{"{sum}", markup::OrangeMoney(chalenge.sumAward)}}),
+                               .sprite = engine::Sprite::Icon("star")});
 }
 
 std::vector<Chalenges::ChalengeSave> Chalenges::Progress() const {

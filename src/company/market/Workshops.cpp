@@ -10,9 +10,10 @@ namespace airline {
 namespace {
 
 void Tell(std::string_view key, const AirplanePtr& airplane) {
-    Presenter::Current().Post({.text = LocalizationManager::Fill(key, {{"{airplane}", markup::AirplaneLink(*airplane)}}),
-                               .sprite = engine::Sprite::File(airplane->obj->sprite),
-                               .airplane = airplane});
+    Presenter::Current().Post(
+        {.text = LocalizationManager::Fill(key, {{"{airplane}", markup::AirplaneLink(*airplane)}}),
+         .sprite = engine::Sprite::File(airplane->obj->sprite),
+         .airplane = airplane});
 }
 
 void FinishRepair(const AirplanePtr& airplane) {

@@ -21,7 +21,8 @@ constexpr float kComplaintSeconds = 150;
 constexpr int kSumStep = 100;
 
 ProblemPtr FindIn(const std::vector<ProblemPtr>& problems, const auto& matches) {
-    const auto found = std::ranges::find_if(problems, [&](const ProblemPtr& problem) { return matches(*problem); });
+    const auto found =
+        std::ranges::find_if(problems, [&](const ProblemPtr& problem) { return matches(*problem); });
     return found == problems.end() ? nullptr : *found;
 }
 
@@ -61,7 +62,8 @@ void MyProblems::AddProblem(std::string_view id, Money pay1, Money pay2, int idC
                            .percent = percent});
 }
 
-void MyProblems::AddProblem(std::string_view id, int idCity, int count, float value, int airplaneOrSecondCity) {
+void MyProblems::AddProblem(std::string_view id, int idCity, int count, float value,
+                            int airplaneOrSecondCity) {
     if (!GetTemplate(id)) return;
     if (const ProblemPtr same = FindIn(problems, [&](const Problem& open) {
             return open.cityId == idCity && open.cityOrAirplaneId == airplaneOrSecondCity && open.id == id;
@@ -136,8 +138,8 @@ void MyProblems::BadNews(ProblemPtr problem) {
 
     if (!NoticesOn()) return;
     lossReported.Emit();
-    const std::string verdict = LocalizationManager::Fill(kind->textSucces.at(ProblemTemplate::kLost),
-                                                          {{"{sum}", StringExtensions::ToUSD(problem->pay2)}});
+    const std::string verdict = LocalizationManager::Fill(
+        kind->textSucces.at(ProblemTemplate::kLost), {{"{sum}", StringExtensions::ToUSD(problem->pay2)}});
     Presenter::Current().Post({.text = verdict + "\n\n", .sprite = engine::Sprite::Icon("gavel")});
 }
 

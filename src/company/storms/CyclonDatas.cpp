@@ -14,13 +14,15 @@ enum Column { kId = 0, kName = 5, kLatitude = 8, kLongitude = 9 };
 
 void AddLine(std::vector<CyclonData>& tracks, std::string_view line) {
     const std::vector<std::string_view> raw = engine::Split(line, "\",");
-    if (raw.size() <= kLongitude) throw std::runtime_error(fmt::format("a track line lacks columns: {}", line));
+    if (raw.size() <= kLongitude)
+        throw std::runtime_error(fmt::format("a track line lacks columns: {}", line));
     const auto field = [&](Column column) { return engine::Replace(raw[column], "\"", ""); };
 
     // From the back, because a storm's lines usually follow one another.
     const std::string id = field(kId);
     const auto known = std::ranges::find(tracks.rbegin(), tracks.rend(), id, &CyclonData::id);
-    CyclonData& track = known != tracks.rend() ? *known : tracks.emplace_back(CyclonData{id, field(kName), {}});
+    CyclonData& track =
+        known != tracks.rend() ? *known : tracks.emplace_back(CyclonData{id, field(kName), {}});
 
     const auto latitude = engine::ParseNumber<float>(field(kLatitude));
     const auto longitude = engine::ParseNumber<float>(field(kLongitude));
@@ -69,8 +71,8 @@ std::vector<CyclonData> ImportTracks(const std::filesystem::path& file, int skip
 
     std::vector<CyclonData> tracks;
     for (int i = std::max(skippedLines, 0); i < engine::Count(lines); ++i) AddLine(tracks, lines.at(i));
-    engine::log::Info("count: {}",
-                      std::ranges::count_if(tracks, [](const CyclonData& track) { return !track.pos.empty(); }));
+    engine::log::Info("count: {}", std::ranges::count_if(
+                                       tracks, [](const CyclonData& track) { return !track.pos.empty(); }));
     return tracks;
 }
 

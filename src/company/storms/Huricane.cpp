@@ -92,8 +92,9 @@ void Huricane::EstimateHits() {
         if (hit.point >= saved->currentPoint) {
             const float ahead = DistancePath(path, hit.point) + glm::distance(eye, nextPoint.BrellVector());
             // Never quite 0, which would say that the storm is there.
-            hit.timeToHit = std::max(ahead * Utils::CooficientRealWorld / (Utils::CooficientSpeedAirplane * speed),
-                                     std::numeric_limits<float>::min());
+            hit.timeToHit =
+                std::max(ahead * Utils::CooficientRealWorld / (Utils::CooficientSpeedAirplane * speed),
+                         std::numeric_limits<float>::min());
             continue;
         }
         const float distance = glm::distance(eye, Hub().CityAt(hit.idCity).Position());

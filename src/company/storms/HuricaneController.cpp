@@ -46,8 +46,9 @@ void HuricaneController::MakeHuricane() {
 
 Huricane* HuricaneController::MakeHuricane(const CyclonData& track) {
     if (!CanFollow(track, 0)) return nullptr;
-    Huricane& storm = Spawn(track, std::make_shared<HuricaneSave>(HuricaneSave{
-                                       .idHuricane = track.id, .position = CyclonData::GPSLocation(track.pos.front())}));
+    Huricane& storm =
+        Spawn(track, std::make_shared<HuricaneSave>(HuricaneSave{
+                         .idHuricane = track.id, .position = CyclonData::GPSLocation(track.pos.front())}));
     storm.saved->distance = DistancePath(storm.path);
     return &storm;
 }
@@ -67,7 +68,8 @@ void HuricaneController::Remove(Huricane& storm) {
 }
 
 Huricane* HuricaneController::GetHuricane(int cityId) const {
-    const auto found = std::ranges::find_if(huricanes, [&](const auto& storm) { return storm->HasCity(cityId); });
+    const auto found =
+        std::ranges::find_if(huricanes, [&](const auto& storm) { return storm->HasCity(cityId); });
     return found == huricanes.end() ? nullptr : found->Get();
 }
 

@@ -30,14 +30,16 @@ void SupportCity::ChooseSum(int option) {
 }
 
 bool SupportCity::CanSign() const {
-    return city && !city->saved.support.isSupport && std::ranges::count(city->saved.citiConnections, cityId) > 0;
+    return city && !city->saved.support.isSupport &&
+           std::ranges::count(city->saved.citiConnections, cityId) > 0;
 }
 
 void SupportCity::TakeSupport() {
     if (!CanSign()) return;
     const auto term = static_cast<float>(months * kHoursPerMonth);
     Hub().Earn(sum);
-    city->saved.support = {.isSupport = true, .defaultTimer = term, .timer = term, .money = sum, .idCity = cityId};
+    city->saved.support = {
+        .isSupport = true, .defaultTimer = term, .timer = term, .money = sum, .idCity = cityId};
 }
 
 }  // namespace airline
