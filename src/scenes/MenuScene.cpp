@@ -5,6 +5,7 @@
 #include "app/sound/SoundList.h"
 #include "app/widgets/UISelectAlwaysJoystic.h"
 #include "globe/view/MenuBackdrop.h"
+#include "online/account/CloudSaveUI.h"
 
 namespace airline {
 
@@ -12,6 +13,7 @@ void BuildMenuScene(engine::Object& root) {
     AddMenuBackdrop(root);
     root.Add<UISelectAlwaysJoystic>();
     const MenuScreen screen = BuildMenu(root);
+    BuildAccountWindow(screen.canvas->Owner(), screen.corner->Owner());
     screen.menu->Owner().Add<MusicLevel>().clips = SoundList::Read().menuMusic;
 }
 
