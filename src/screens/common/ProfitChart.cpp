@@ -12,12 +12,6 @@ namespace {
 
 using Series = std::span<const std::int64_t>;
 
-ui::Node LegendEntry(std::string key, ui::Color color) {
-    return ui::Row({ui::Stack().Size(14, 3).Surface({color, 1.5f}),
-                    ui::Word(std::move(key)).Font(ui::font::kSmall).Ink(ui::color::kSecondary)})
-        .Gap(6);
-}
-
 std::ranges::minmax_result<std::int64_t> Bounds(Series series) {
     return series.empty() ? std::ranges::minmax_result<std::int64_t>{} : std::ranges::minmax(series);
 }
@@ -36,6 +30,16 @@ std::string WeekName(int weeksAgo) {
 
 }  // namespace
 
+ui::Node LegendEntry(std::string key, ui::Color color) {
+    return ui::Row({ui::Stack().Size(14, 3).Surface({color, 1.5f}),
+                    ui::Word(std::move(key)).Font(ui::font::kSmall).Ink(ui::color::kSecondary)})
+        .Gap(6);
+}
+
+std::string AxisMoneyText(double value) {
+    return (value < 0 ? "-" : "") + StringExtensions::FormatNumber(std::llround(std::abs(value))) + "$";
+}
+
 ui::Node ProfitChart(ui::Ref<ui::LineGraph>& graph) {
     const ui::Node legend = ui::Row({LegendEntry(text::kProfit, ui::color::kGain),
                                      LegendEntry(text::kChartTrafficScaled, ui::color::kTraffic)})
@@ -43,10 +47,7 @@ ui::Node ProfitChart(ui::Ref<ui::LineGraph>& graph) {
     const ui::Node lines = ui::Graph().Bind(graph).With<ui::LineGraph>([](ui::LineGraph& made) {
         made.GetCategory(kProfitCategory).look = {.color = ui::color::kGain};
         made.GetCategory(kTrafficCategory).look = {.color = ui::color::kTraffic};
-        made.formatValue = [](double value) {
-            return (value < 0 ? "-" : "") + StringExtensions::FormatNumber(std::llround(std::abs(value))) +
-                   "$";
-        };
+        made.formatValue = AxisMoneyText;
     });
     return ui::Column({legend, lines}).Gap(8);
 }

@@ -11,6 +11,10 @@ namespace airline {
 inline constexpr auto kProfitCategory = "airplane";
 inline constexpr auto kTrafficCategory = "traffic";
 
+// Shared with the company's chart.
+ui::Node LegendEntry(std::string key, ui::Color color);
+std::string AxisMoneyText(double value);
+
 /// The graph with its legend.
 ui::Node ProfitChart(ui::Ref<ui::LineGraph>& graph);
 

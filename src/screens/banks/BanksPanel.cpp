@@ -1,0 +1,45 @@
+#include "screens/banks/BanksPanel.h"
+
+#include "app/sound/SoundManager.h"
+#include "company/banks/Banks.h"
+#include "company/books/MyCompany.h"
+#include "screens/banks/BankItemUI.h"
+#include "screens/common/ListPage.h"
+
+namespace airline {
+
+void BanksPanel::Start() {
+    MyCompany::instance->refreshed.Connect(*this, [this](const MyCompany::Standing&) {
+        if (panel->IsShown()) RefillRows();
+    });
+}
+
+void BanksPanel::BntOpen() {
+    panel->Show();
+    OpenPage(kOffers);
+}
+
+void BanksPanel::OpenPage(int page) {
+    SoundManager::PlayClick();
+    DestroyRows(list);
+    if (page == kOffers) {
+        for (const BankItemPtr& offer : Banks::instance->items) {
+            list.emplace_back(BankItemUI::CreateOffer(parent->Owner()))->Set(offer, *this);
+        }
+    } else if (page == kMyLoans) {
+        for (const BankItemPtr& loan : MyCompany::instance->myCredits) {
+            list.emplace_back(BankItemUI::CreateLoan(parentMy->Owner()))->SetMyLoan(loan, *this);
+        }
+    }
+    for (int each = 0; each < kPageCount; ++each) {
+        btns[each]->SetInteractable(each != page);
+        panels[each]->Show(each == page);
+        notesEmpty[each]->Show(list.empty());
+    }
+}
+
+void BanksPanel::RefillRows() {
+    for (const auto& row : list) row->btnTake ? row->Set(row->bank, *this) : row->SetMyLoan(row->bank, *this);
+}
+
+}  // namespace airline

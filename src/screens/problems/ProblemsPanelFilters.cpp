@@ -1,0 +1,69 @@
+#include "app/text/Keys.h"
+#include "app/text/LocalizationManager.h"
+#include "company/problems/MyProblems.h"
+#include "engine/math/Checked.h"
+#include "screens/filters/FilterContinent.h"
+#include "screens/filters/FilterDropdown.h"
+#include "screens/problems/ProblemUIItem.h"
+#include "screens/problems/ProblemsPanel.h"
+#include "sim/GameController.h"
+#include "sim/city/City.h"
+
+namespace airline {
+namespace {
+
+bool MatchesSearch(const City& city, std::string_view search) {
+    return engine::ContainsIgnoringCase(city.airportCode, search) || engine::ContainsIgnoringCase(city.cityNameLang(), search) ||
+           engine::Contains(std::to_string(city.level), search);
+}
+
+}  // namespace
+
+void ProblemsPanel::DropdownInit() {
+    const auto choose = [this](const std::string& kindId) { BtnFilter(kindId); };
+    std::vector<FilterDropdown::Item> items{{{}, LocalizationManager::GetWord(text::kAllProblems), "", choose}};
+    for (const ProblemTemplate& kind : MyProblems::instance->templates) {
+        if (!kind.filter) continue;
+        items.push_back({engine::Sprite::Icon(kind.sprite), LocalizationManager::GetWord(kind.labelFilter), kind.id, choose});
+    }
+    filterDropdown->Init(std::move(items));
+    // The button names the first item again.
+    BtnFilter("");
+}
+
+void ProblemsPanel::BtnFilter(std::string kindId) {
+    dropFilter = std::move(kindId);
+    ApplyFilters();
+}
+
+void ProblemsPanel::FilterContinent(int value) {
+    currentContinentFilter = value;
+    ApplyFilters();
+}
+
+void ProblemsPanel::SearchCitiesInfo(std::string value) {
+    citiesNameSearch = std::move(value);
+    ApplyFilters();
+}
+
+void ProblemsPanel::LevelFilter(std::vector<bool> actives) {
+    levels_ = std::move(actives);
+    ApplyFilters();
+}
+
+bool ProblemsPanel::Passes(const ProblemUIItem& row) const {
+    if (!dropFilter.empty() && dropFilter != row.kind->id) return false;
+    const City* city = Hub().GetCityById(row.problem->cityId);
+    if (!city) return true;
+    const bool isLevelShown = city->level >= engine::Count(levels_) || levels_.at(city->level);
+    return isLevelShown && airline::FilterContinent::Admits(currentContinentFilter, city->nameIcon) &&
+           MatchesSearch(*city, citiesNameSearch);
+}
+
+void ProblemsPanel::ApplyFilters() {
+    for (const auto& row : listItems) {
+        if (row && !row->Owner().IsDoomed()) row->parent->Show(Passes(*row));
+    }
+}
+
+}  // namespace airline
