@@ -6,6 +6,9 @@
 #include "globe/routes/RaycastCamera.h"
 #include "screens/airplane/AirplanePanel.h"
 #include "screens/fleet/MyAirplanes.h"
+#include "screens/banks/BanksPanel.h"
+#include "screens/company/CompanyPanel.h"
+#include "screens/company/EndingPanels.h"
 #include "screens/game/GameUI.h"
 #include "screens/game/ScreenPresenter.h"
 #include "screens/hover/HoverCards.h"
@@ -13,6 +16,9 @@
 #include "screens/market/MarketPanel.h"
 #include "screens/notices/LeftMessageControl.h"
 #include "screens/pause/PauseMenu.h"
+#include "screens/problems/PenalityPayUI.h"
+#include "screens/problems/ProblemsPanel.h"
+#include "screens/support/SupportPanel.h"
 
 namespace airline {
 
@@ -32,6 +38,12 @@ void AddScreen(engine::Object& scene) {
     BuildMyAirplanes(screen, layers);
     BuildMarketPanel(screen, layers);
     BuildAirplanePanel(screen, layers);
+    BuildCompany(screen, layers);
+    BuildBanks(screen, layers);
+    BuildProblems(screen, layers);
+    BuildSupport(screen, layers);
+    BuildPenalty(screen, layers);
+    BuildEndings(screen, layers);
 
     BuildPauseMenu(screen, layers);
 }

@@ -20,8 +20,8 @@ void BankItemUI::Set(BankItemPtr offer, BanksPanel& owner) {
     const Banks::Refusal refusal = Banks::Check(*bank);
     btnTake->SetInteractable(refusal == Banks::Refusal::None);
     textNotTake->Show(refusal != Banks::Refusal::None);
-    textNotTake->SetText(
-        LocalizationManager::GetWord(refusal == Banks::Refusal::Level ? text::kLoanNeedsLevel : text::kLoanNeedsAssets));
+    textNotTake->SetText(LocalizationManager::GetWord(
+        refusal == Banks::Refusal::Level ? text::kLoanNeedsLevel : text::kLoanNeedsAssets));
 }
 
 void BankItemUI::SetMyLoan(BankItemPtr loan, BanksPanel& owner) {
@@ -34,8 +34,9 @@ void BankItemUI::SetMyLoan(BankItemPtr loan, BanksPanel& owner) {
 
 void BankItemUI::SetTerms(Money taken) const {
     name->SetText(LocalizationManager::GetWord(bank->name));
-    percent->SetText(fmt::format("{}% {} {} {} {}", Format(bank->percent, "F2"), LocalizationManager::GetWord(text::kLoanFor),
-                                 bank->years, LocalizationManager::GetWord(text::kLoanYearsWeekly),
+    percent->SetText(fmt::format("{}% {} {} {} {}", Format(bank->percent, "F2"),
+                                 LocalizationManager::GetWord(text::kLoanFor), bank->years,
+                                 LocalizationManager::GetWord(text::kLoanYearsWeekly),
                                  StringExtensions::ToUSD(bank->QuotedPayment(taken))));
 }
 

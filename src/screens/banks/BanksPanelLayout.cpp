@@ -17,7 +17,11 @@ ui::Node Captioned(const char* key, ui::Node value) {
 
 ui::Node BankRow(ui::Nodes cells) {
     cells.insert(cells.begin(), ui::Icon("account_balance", 24).Ink(ui::color::kSecondary));
-    return ui::Row(std::move(cells)).Height(kRowHeight).Pad(ui::kPadding, 0).Gap(ui::kPadding).Surface(ui::kCardBox);
+    return ui::Row(std::move(cells))
+        .Height(kRowHeight)
+        .Pad(ui::kPadding, 0)
+        .Gap(ui::kPadding)
+        .Surface(ui::kCardBox);
 }
 
 ui::Node Name(BankItemUI& row) {
@@ -33,19 +37,26 @@ ui::Node Terms(BankItemUI& row) {
 }
 
 ui::Node OfferRow(BankItemUI& row) {
-    return BankRow({ui::Column({Name(row), ui::Text().Font(ui::font::kSmall).Ink(ui::color::kSecondary).Bind(row.level)})
-                        .Grow(2.2f),
-                    Sum(row, text::kBanksSum).Grow(1.6f), Terms(row),
-                    ui::Stack({ui::Text().Font(ui::font::kSmall).Ink(ui::color::kOrange).Aligned(engine::TextAlign::Right)
-                                   .Wrapped().At(ui::Align::Stretch, ui::Align::Center).Bind(row.textNotTake)})
-                        .Grow(1.4f),
-                    ui::TextButton(text::kBanksTake, [&row] { row.BtnTake(); }).Width(kButtonWidth).Bind(row.btnTake)});
+    return BankRow(
+        {ui::Column({Name(row), ui::Text().Font(ui::font::kSmall).Ink(ui::color::kSecondary).Bind(row.level)})
+             .Grow(2.2f),
+         Sum(row, text::kBanksSum).Grow(1.6f), Terms(row),
+         ui::Stack({ui::Text()
+                        .Font(ui::font::kSmall)
+                        .Ink(ui::color::kOrange)
+                        .Aligned(engine::TextAlign::Right)
+                        .Wrapped()
+                        .At(ui::Align::Stretch, ui::Align::Center)
+                        .Bind(row.textNotTake)})
+             .Grow(1.4f),
+         ui::TextButton(text::kBanksTake, [&row] { row.BtnTake(); }).Width(kButtonWidth).Bind(row.btnTake)});
 }
 
 ui::Node LoanRow(BankItemUI& row) {
-    return BankRow(
-        {Name(row).Grow(2.2f), Sum(row, text::kBanksTakenOwed).Grow(3.2f), Terms(row),
-         ui::TextButton(text::kBanksRepay, [&row] { row.BtnRepayTheLoan(); }).Width(kButtonWidth).Bind(row.btnRepay)});
+    return BankRow({Name(row).Grow(2.2f), Sum(row, text::kBanksTakenOwed).Grow(3.2f), Terms(row),
+                    ui::TextButton(text::kBanksRepay, [&row] { row.BtnRepayTheLoan(); })
+                        .Width(kButtonWidth)
+                        .Bind(row.btnRepay)});
 }
 
 }  // namespace
@@ -63,15 +74,18 @@ void BuildBanks(GameUI& screen, const ScreenLayers& layers) {
     const auto tab = [&banks](BanksPanel::Page page, const char* key) {
         return ui::Tab(ui::Word(key), [&banks, page] { banks.OpenPage(page); }).Bind(banks.btns[page]);
     };
-    const auto listPage = [&banks](BanksPanel::Page page, const char* noteKey, ui::Ref<>& rows, const char* emptyKey) {
+    const auto listPage = [&banks](BanksPanel::Page page, const char* noteKey, ui::Ref<>& rows,
+                                   const char* emptyKey) {
         return ListPage(ui::Note(noteKey), rows, emptyKey, banks.notesEmpty[page]).Bind(banks.panels[page]);
     };
 
-    ui::Panel({ui::Header(ui::Heading(text::kRailBanks),
-                          {ui::Tabs({tab(BanksPanel::kOffers, text::kBanksOffers), tab(BanksPanel::kMyLoans, text::kBanksMyLoans)})},
-                          ui::CloseButton([&banks] { banks.Close(); }).Bind(banks.btnClose)),
-               listPage(BanksPanel::kOffers, text::kBanksOffersNote, banks.parent, text::kBanksNoOffers),
-               listPage(BanksPanel::kMyLoans, text::kBanksLoansNote, banks.parentMy, text::kBanksNoLoans).Hidden()})
+    ui::Panel(
+        {ui::Header(ui::Heading(text::kRailBanks),
+                    {ui::Tabs({tab(BanksPanel::kOffers, text::kBanksOffers),
+                               tab(BanksPanel::kMyLoans, text::kBanksMyLoans)})},
+                    ui::CloseButton([&banks] { banks.Close(); }).Bind(banks.btnClose)),
+         listPage(BanksPanel::kOffers, text::kBanksOffersNote, banks.parent, text::kBanksNoOffers),
+         listPage(BanksPanel::kMyLoans, text::kBanksLoansNote, banks.parentMy, text::kBanksNoLoans).Hidden()})
         .Hidden()
         .Bind(banks.panel)
         .Build(layers.panels->Owner());

@@ -11,8 +11,11 @@ namespace airline {
 
 /// `head` above a scrolling column of `rows`. The note is for its owner to show while there are none.
 inline ui::Node ListPage(ui::Node head, ui::Ref<>& rows, std::string emptyKey, ui::Ref<>& emptyNote) {
-    const ui::Node note =
-        ui::Note(std::move(emptyKey)).Centered().At(ui::Align::Stretch, ui::Align::Center).Hidden().Bind(emptyNote);
+    const ui::Node note = ui::Note(std::move(emptyKey))
+                              .Centered()
+                              .At(ui::Align::Stretch, ui::Align::Center)
+                              .Hidden()
+                              .Bind(emptyNote);
     return ui::Column({std::move(head), ui::Stack({ui::Scroll(ui::Column().Gap(8).Bind(rows)), note}).Grow()})
         .Gap(ui::kGap)
         .Grow();

@@ -1,6 +1,5 @@
 #include "screens/company/ChalengeItemUI.h"
 
-
 namespace airline {
 
 void ChalengeItemUI::Set(std::string text, float time, float value, const Chalenges::Chalenge& shown) {

@@ -36,8 +36,10 @@ void FillClasses(const std::vector<CompanyPanel::AirplaneStat>& rows, const std:
         }
         const std::string money = StringExtensions::ToUSD(profit);
         const auto& row = rows[airplaneClass];
-        row.img->SetFillAmount(fleet.empty() ? 0 : static_cast<float>(count) / static_cast<float>(fleet.size()));
-        row.label->SetText(fmt::format("{} / {}", count, profit > 0 ? money : "<color=red>" + money + "</color>"));
+        row.img->SetFillAmount(fleet.empty() ? 0
+                                             : static_cast<float>(count) / static_cast<float>(fleet.size()));
+        row.label->SetText(
+            fmt::format("{} / {}", count, profit > 0 ? money : "<color=red>" + money + "</color>"));
     }
 }
 
@@ -61,7 +63,8 @@ void CompanyPanel::Start() {
     MyCompany::instance->refreshed.Connect(*this, [this](const MyCompany::Standing&) {
         if (panel->IsShown()) Fill();
     });
-    graphRevenue->pointHovered.Connect(*this, [this](const std::string& line, int index) { OnPointOnGraph(line, index); });
+    graphRevenue->pointHovered.Connect(
+        *this, [this](const std::string& line, int index) { OnPointOnGraph(line, index); });
     graphRevenue->nothingHovered.Connect(OffPointOnGraph);
 }
 
@@ -168,7 +171,8 @@ void CompanyPanel::FillChart() const {
         return beginsMonth ? LocalizationManager::GetWord(text::Month(month)) : "";
     };
 
-    const bool hasFigures = std::ranges::any_of(points, [](const auto& point) { return point != MyCompany::ChartPoint{}; });
+    const bool hasFigures =
+        std::ranges::any_of(points, [](const auto& point) { return point != MyCompany::ChartPoint{}; });
     graphRevenue->Show(hasFigures);
     noteNoChart->Show(!hasFigures);
 }

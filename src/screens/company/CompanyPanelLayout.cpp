@@ -26,10 +26,13 @@ ui::Node Arrow(std::string_view icon, ui::Color ink, ui::Color tint) {
 }
 
 ui::Node BalanceCard(CompanyPanel& report) {
-    return ui::Card({ui::Caption(text::kBalance),
-                     ui::Row({ui::Text().Font(ui::font::kFigure).Showing(Form::ValueOnly).Grow().Bind(report.balance),
-                              Arrow("arrow_upward", ui::color::kGain, ui::color::kGainTint).Bind(report.arrowUp),
-                              Arrow("arrow_downward", ui::color::kOrange, ui::color::kOrangeTint).Bind(report.arrowDown)})})
+    return ui::Card(
+               {ui::Caption(text::kBalance),
+                ui::Row(
+                    {ui::Text().Font(ui::font::kFigure).Showing(Form::ValueOnly).Grow().Bind(report.balance),
+                     Arrow("arrow_upward", ui::color::kGain, ui::color::kGainTint).Bind(report.arrowUp),
+                     Arrow("arrow_downward", ui::color::kOrange, ui::color::kOrangeTint)
+                         .Bind(report.arrowDown)})})
         .Height(kTopRowHeight)
         .Justify(ui::Align::Center)
         .Bind(report.cardBalance);
@@ -43,19 +46,20 @@ ui::Node LevelBar(const char* key, ui::Ref<ui::Image>& bar) {
 
 ui::Node LevelCard(CompanyPanel& report) {
     const ui::Node badge =
-        ui::Column({ui::Word(text::kLevel).Font(ui::font::kSmall).Centered(),
-                    ui::Text().Font(ui::font::kFigure).Centered().Showing(Form::ValueOnly).Bind(report.level)})
+        ui::Column(
+            {ui::Word(text::kLevel).Font(ui::font::kSmall).Centered(),
+             ui::Text().Font(ui::font::kFigure).Centered().Showing(Form::ValueOnly).Bind(report.level)})
             .Size(64, 62)
             .Pad(4, 0)
             .Justify(ui::Align::Center)
             .Ink(ui::color::kAccent)
             .Surface({ui::color::kSelected, ui::kControlRadius, ui::color::kSelectedBorder, 1});
-    const ui::Node bars =
-        ui::Column({ui::Caption(text::kReportToNextLevel), LevelBar(text::kReportTrafficBar, report.imgToNextLevel),
-                    LevelBar(text::kAssets, report.imgToNextLevelAssets)})
-            .Gap(3)
-            .Grow()
-            .Bind(report.levelBars);
+    const ui::Node bars = ui::Column({ui::Caption(text::kReportToNextLevel),
+                                      LevelBar(text::kReportTrafficBar, report.imgToNextLevel),
+                                      LevelBar(text::kAssets, report.imgToNextLevelAssets)})
+                              .Gap(3)
+                              .Grow()
+                              .Bind(report.levelBars);
     return ui::Card({ui::Row({badge, bars}).Gap(ui::kPadding)}).Justify(ui::Align::Center).Grow();
 }
 
@@ -75,8 +79,11 @@ ui::Node TotalsCard(CompanyPanel& report) {
 
 /// A line of the accounts that stands out, with its name in the primary colour.
 ui::Node SumLine(ui::Ref<ui::Label>& line) {
-    return ui::PairText().Font(ui::font::kSubheading).Ink(ui::color::kGain).Bind(line).With<ui::Label>(
-        [](ui::Label& label) { label.nameInk = ui::color::kText; });
+    return ui::PairText()
+        .Font(ui::font::kSubheading)
+        .Ink(ui::color::kGain)
+        .Bind(line)
+        .With<ui::Label>([](ui::Label& label) { label.nameInk = ui::color::kText; });
 }
 
 ui::Node AccountsCard(CompanyPanel& report) {
@@ -91,7 +98,8 @@ ui::Node AccountsCard(CompanyPanel& report) {
                     cost(report.lawyer).Attach<MoveToCursor>(explained), cost(report.repair)})
             .Grow()
             .Bind(report.costLines);
-    return ui::Column({ui::Column({ui::Caption(text::kReportLastWeek), SumLine(report.revenue), ui::Divider(), costs})
+    return ui::Column({ui::Column({ui::Caption(text::kReportLastWeek), SumLine(report.revenue), ui::Divider(),
+                                   costs})
                            .Pad({14, 14, 14, 8})
                            .Gap(8)
                            .Grow(),
@@ -106,16 +114,19 @@ ui::Node AccountsCard(CompanyPanel& report) {
 }
 
 ui::Node ChartCard(CompanyPanel& report) {
-    const ui::Node legend = ui::Row({ui::Caption(text::kReportLastYear).Grow(), LegendEntry(text::kRevenue, ui::color::kGain),
-                                     LegendEntry(text::kReportFlightCosts, ui::color::kOrange),
-                                     LegendEntry(text::kPassengerTraffic, ui::color::kTraffic)})
-                                .Gap(ui::kPadding);
-    const ui::Node lines = ui::Graph().Bind(report.graphRevenue).With<ui::LineGraph>([](ui::LineGraph& graph) {
-        graph.GetCategory(CompanyPanel::kRevenueLine).look = {.color = ui::color::kGain, .shadesArea = true};
-        graph.GetCategory(CompanyPanel::kFlightCostLine).look = {.color = ui::color::kOrange};
-        graph.GetCategory(CompanyPanel::kTrafficLine).look = {.color = ui::color::kTraffic};
-        graph.formatValue = AxisMoneyText;
-    });
+    const ui::Node legend =
+        ui::Row({ui::Caption(text::kReportLastYear).Grow(), LegendEntry(text::kRevenue, ui::color::kGain),
+                 LegendEntry(text::kReportFlightCosts, ui::color::kOrange),
+                 LegendEntry(text::kPassengerTraffic, ui::color::kTraffic)})
+            .Gap(ui::kPadding);
+    const ui::Node lines =
+        ui::Graph().Bind(report.graphRevenue).With<ui::LineGraph>([](ui::LineGraph& graph) {
+            graph.GetCategory(CompanyPanel::kRevenueLine).look = {.color = ui::color::kGain,
+                                                                  .shadesArea = true};
+            graph.GetCategory(CompanyPanel::kFlightCostLine).look = {.color = ui::color::kOrange};
+            graph.GetCategory(CompanyPanel::kTrafficLine).look = {.color = ui::color::kTraffic};
+            graph.formatValue = AxisMoneyText;
+        });
     return ui::Card({legend, lines,
                      ui::Note(text::kReportNoHistory).Centered().Grow().Hidden().Bind(report.noteNoChart)})
         .Gap(8)
@@ -124,9 +135,10 @@ ui::Node ChartCard(CompanyPanel& report) {
 }
 
 ui::Node FleetCard(ui::Ref<ui::Label>& title, std::vector<CompanyPanel::AirplaneStat>& stats) {
-    ui::Node card = ui::Card({ui::Row({ui::Text().Font(ui::font::kStrong).Grow().Bind(title),
-                                       ui::Word(text::kReportClassColumns).Font(ui::font::kSmall).Ink(ui::color::kMuted)})
-                                  .Height(24)});
+    ui::Node card =
+        ui::Card({ui::Row({ui::Text().Font(ui::font::kStrong).Grow().Bind(title),
+                           ui::Word(text::kReportClassColumns).Font(ui::font::kSmall).Ink(ui::color::kMuted)})
+                      .Height(24)});
     stats.resize(FiltersAirplaneLevelUI::kAirplaneClasses);
     int airplaneClass = 0;
     for (auto& stat : stats) {
@@ -140,8 +152,11 @@ ui::Node FleetCard(ui::Ref<ui::Label>& title, std::vector<CompanyPanel::Airplane
 }
 
 ui::Node Report(CompanyPanel& report) {
-    const ui::Node left = ui::Column({BalanceCard(report), AccountsCard(report)}).Gap(ui::kGap).Width(kAccountsWidth);
-    const auto cards = [](ui::Nodes both) { return ui::Row(std::move(both)).Gap(ui::kGap).Items(ui::Align::Stretch); };
+    const ui::Node left =
+        ui::Column({BalanceCard(report), AccountsCard(report)}).Gap(ui::kGap).Width(kAccountsWidth);
+    const auto cards = [](ui::Nodes both) {
+        return ui::Row(std::move(both)).Gap(ui::kGap).Items(ui::Align::Stretch);
+    };
     const ui::Node right =
         ui::Column({cards({LevelCard(report), TotalsCard(report)}).Height(kTopRowHeight), ChartCard(report),
                     cards({FleetCard(report.airplanesOwn, report.ownStats),
@@ -167,7 +182,9 @@ void BuildCompany(GameUI& screen, const ScreenLayers& layers) {
 
     const ui::Node tabs =
         ui::Tabs({ui::Tab(ui::Word(text::kReportTab), [&report] { report.OpenMain(); }).Bind(report.btnMain),
-                  ui::Tab(ui::Word(text::kChallengesTab), [&report] { report.OpenChalenges(); }).Bind(report.btnChalenges)});
+                  ui::Tab(ui::Word(text::kChallengesTab), [&report] {
+                      report.OpenChalenges();
+                  }).Bind(report.btnChalenges)});
     ui::Panel({ui::Header(ui::Heading(text::kReportTitle), {Rating(report), tabs},
                           ui::CloseButton([&report] { report.Close(); }).Bind(report.btnCloseCompany)),
                Report(report), report.chalenges->Layout().Hidden().Bind(report.panelChalenges)})

@@ -36,7 +36,8 @@ void EndingPanels::ShowLastFigures() {
 
 engine::Routine EndingPanels::_Save() {
     co_await engine::EndOfFrame();
-    // A save is refused while the transit paths are being rebuilt, and the player cannot ask for this one again.
+    // A save is refused while the transit paths are being rebuilt, and the player cannot ask for this one
+    // again.
     do {
         co_await engine::EndOfFrame();
     } while (!GameUI::instance->BtnSave(false));

@@ -7,7 +7,8 @@ namespace airline {
 namespace {
 
 ui::Node Warning(EndingPanels& endings) {
-    return ui::Row({ui::Icon("warning"), ui::Word(text::kBankruptcyWarning).Font(ui::font::kStrong).Wrapped().Grow()})
+    return ui::Row({ui::Icon("warning"),
+                    ui::Word(text::kBankruptcyWarning).Font(ui::font::kStrong).Wrapped().Grow()})
         .Size(320, 54)
         .Pad(ui::kGap, 0)
         .Ink(ui::color::kOrange)
@@ -19,9 +20,12 @@ ui::Node Warning(EndingPanels& endings) {
 
 ui::Node Lost(EndingPanels& endings, GameUI& screen) {
     return ui::Dialog(440,
-                      {ui::Column({ui::Heading(text::kBankruptTitle).Ink(ui::color::kRed), ui::Note(text::kBankruptText)}).Gap(4),
+                      {ui::Column({ui::Heading(text::kBankruptTitle).Ink(ui::color::kRed),
+                                   ui::Note(text::kBankruptText)})
+                           .Gap(4),
                        ui::Column().Gap(8).Bind(endings.parentLose),
-                       ui::MainButton(text::kPauseToMenu, [&screen] { screen.BtnToMenu(); }).Bind(screen.selectBtnLoseMenu)},
+                       ui::MainButton(text::kPauseToMenu, [&screen] { screen.BtnToMenu(); })
+                           .Bind(screen.selectBtnLoseMenu)},
                       EndingPanels::BtnLoseGame)
         .Bind(endings.panelLoseGame);
 }
@@ -31,7 +35,8 @@ ui::Node Won(EndingPanels& endings) {
     ui::Node stars = ui::Row().Justify(ui::Align::Center).Ink(ui::color::kAccent);
     for (const float size : {40.0f, 64.0f, 40.0f}) stars.Add(ui::Icon("star", size));
     return ui::Dialog(440,
-                      {stars, ui::Word(text::kWinTitle).Font(ui::font::kFigure).Centered(), ui::Note(text::kWinText).Centered(),
+                      {stars, ui::Word(text::kWinTitle).Font(ui::font::kFigure).Centered(),
+                       ui::Note(text::kWinText).Centered(),
                        ui::MainButton(text::kWinPlayOn, playOn).Bind(endings.btnPlayOn)},
                       playOn)
         .Bind(endings.panelWin);

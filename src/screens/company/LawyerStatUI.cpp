@@ -4,8 +4,8 @@
 
 #include "app/text/Keys.h"
 #include "app/text/LocalizationManager.h"
-#include "sim/Markup.h"
 #include "company/books/MyCompany.h"
+#include "sim/Markup.h"
 
 namespace airline {
 

@@ -5,6 +5,7 @@
 #include "screens/hover/HoverCards.h"
 #include "screens/notices/LeftMessageControl.h"
 #include "screens/pause/PauseMenu.h"
+#include "screens/problems/PenalityPayUI.h"
 #include "sim/GameController.h"
 
 namespace airline {
@@ -71,6 +72,10 @@ void ScreenPresenter::OpenSmallPanelCity(City* city) {
 
 void ScreenPresenter::OpenPanelCity(City& city) {
     Screen().OpenPanelCity(city, true);
+}
+
+void ScreenPresenter::OpenPenalty(City& city) {
+    PenalityPayUI::instance->Open(city);
 }
 
 }  // namespace airline

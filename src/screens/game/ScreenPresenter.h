@@ -21,6 +21,7 @@ public:
     void OpenRoulete(std::string_view distance, City* from, City* to) override;
     void OpenSmallPanelCity(City* city) override;
     void OpenPanelCity(City& city) override;
+    void OpenPenalty(City& city) override;
 
 private:
     void Awake() override;

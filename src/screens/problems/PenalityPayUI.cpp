@@ -28,7 +28,8 @@ void BuildPenalty(GameUI& screen, const ScreenLayers& layers) {
     auto& penalty = screen.Owner().Add<PenalityPayUI>();
     const auto close = [&penalty] { penalty.panel->Hide(); };
     ui::Dialog(480,
-               {ui::Header(ui::Heading(text::kStormPenaltyTitle), {}, ui::CloseButton(close).Bind(penalty.selectable)),
+               {ui::Header(ui::Heading(text::kStormPenaltyTitle), {},
+                           ui::CloseButton(close).Bind(penalty.selectable)),
                 ui::Text().Wrapped().Bind(penalty.text),
                 ui::MainButton(text::kStormPenaltyPay, [&penalty] { penalty.BtnPay(); })},
                close)

@@ -34,10 +34,11 @@ void ProblemCourtUI::Update() {
 
 void ProblemCourtUI::SetHistory(const ProblemHistory& history) const {
     const std::string paid = history.sum > 0 ? markup::RedMoney(history.sum) : StringExtensions::ToUSD(0);
-    text->SetText(LocalizationManager::GetWord(history.keyLang) + " " +
-                  LocalizationManager::Fill(history.description, {{"{count2}", std::to_string(history.count2)},
-                                                                  {"{count}", std::to_string(history.count)},
-                                                                  {"{sum}", paid}}));
+    text->SetText(
+        LocalizationManager::GetWord(history.keyLang) + " " +
+        LocalizationManager::Fill(history.description, {{"{count2}", std::to_string(history.count2)},
+                                                        {"{count}", std::to_string(history.count)},
+                                                        {"{sum}", paid}}));
     textClaimed->Hide();
     btnOne->Hide();
     btnTwo->Hide();

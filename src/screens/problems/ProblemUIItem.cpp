@@ -22,15 +22,16 @@ std::string Describe(const Problem& problem, const ProblemTemplate& kind) {
 
     const City& city = Hub().CityAt(problem.cityId);
     const float score = problem.value / static_cast<float>(std::max(problem.countWasAdded, 1));
-    std::string message =
-        LocalizationManager::Fill(kind.text, {{"{airport}", markup::CityLinkWithCountry(city, city.airportNameLang())},
-                                              {"{count}", std::to_string(problem.count)},
-                                              {"{sum}", markup::RedMoney(problem.pay1)},
-                                              {"{city}", markup::CityLinkWithCountry(city, city.cityNameLang())},
-                                              {"{value}", markup::Red(Format(score, "F2"))}});
+    std::string message = LocalizationManager::Fill(
+        kind.text, {{"{airport}", markup::CityLinkWithCountry(city, city.airportNameLang())},
+                    {"{count}", std::to_string(problem.count)},
+                    {"{sum}", markup::RedMoney(problem.pay1)},
+                    {"{city}", markup::CityLinkWithCountry(city, city.cityNameLang())},
+                    {"{value}", markup::Red(Format(score, "F2"))}});
     if (problem.id == problem_kind::kDearTicket) {
         const City* other = Hub().GetCityById(problem.cityOrAirplaneId);
-        return engine::Replace(message, "{city2}", other ? markup::CityLinkWithCountry(*other, other->cityNameLang()) : "");
+        return engine::Replace(message, "{city2}",
+                               other ? markup::CityLinkWithCountry(*other, other->cityNameLang()) : "");
     }
     if (problem.id == problem_kind::kOldAirplane) {
         const AirplanePtr airplane = Hub().GetAirplaneById(problem.cityOrAirplaneId);
@@ -78,7 +79,8 @@ void ProblemUIItem::ShowOutcome(std::optional<ProblemTemplate::Outcome> outcome)
     if (!outcome) return;
     icon->ink = ui::color::kSecondary;
     const std::string& key = kind->textSucces.at(*outcome);
-    text->SetText(LocalizationManager::Fill(key, {{"{sum}", StringExtensions::ToUSD(problem->pay2)}}) + kEnding);
+    text->SetText(LocalizationManager::Fill(key, {{"{sum}", StringExtensions::ToUSD(problem->pay2)}}) +
+                  kEnding);
 }
 
 }  // namespace airline

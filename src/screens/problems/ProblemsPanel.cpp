@@ -114,7 +114,9 @@ void ProblemsPanel::OpenCourt() {
 
 void ProblemsPanel::ListCases() {
     DestroyRows(problemCourtList);
-    const auto addRow = [this] { return problemCourtList.emplace_back(ProblemCourtUI::Create(parentCourt->Owner())); };
+    const auto addRow = [this] {
+        return problemCourtList.emplace_back(ProblemCourtUI::Create(parentCourt->Owner()));
+    };
     for (const ProblemHistory& history : MyProblems::instance->history) addRow()->SetHistory(history);
 
     const auto addCase = [&addRow](std::string_view kindId, const char* titleKey) {

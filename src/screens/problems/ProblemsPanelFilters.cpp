@@ -13,7 +13,8 @@ namespace airline {
 namespace {
 
 bool MatchesSearch(const City& city, std::string_view search) {
-    return engine::ContainsIgnoringCase(city.airportCode, search) || engine::ContainsIgnoringCase(city.cityNameLang(), search) ||
+    return engine::ContainsIgnoringCase(city.airportCode, search) ||
+           engine::ContainsIgnoringCase(city.cityNameLang(), search) ||
            engine::Contains(std::to_string(city.level), search);
 }
 
@@ -21,10 +22,12 @@ bool MatchesSearch(const City& city, std::string_view search) {
 
 void ProblemsPanel::DropdownInit() {
     const auto choose = [this](const std::string& kindId) { BtnFilter(kindId); };
-    std::vector<FilterDropdown::Item> items{{{}, LocalizationManager::GetWord(text::kAllProblems), "", choose}};
+    std::vector<FilterDropdown::Item> items{
+        {{}, LocalizationManager::GetWord(text::kAllProblems), "", choose}};
     for (const ProblemTemplate& kind : MyProblems::instance->templates) {
         if (!kind.filter) continue;
-        items.push_back({engine::Sprite::Icon(kind.sprite), LocalizationManager::GetWord(kind.labelFilter), kind.id, choose});
+        items.push_back({engine::Sprite::Icon(kind.sprite), LocalizationManager::GetWord(kind.labelFilter),
+                         kind.id, choose});
     }
     filterDropdown->Init(std::move(items));
     // The button names the first item again.

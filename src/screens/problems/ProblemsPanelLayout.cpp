@@ -18,11 +18,16 @@ constexpr int kCityLevels = 5;
 constexpr float kButtonWidth = 170;
 
 ui::Node MessageRow(ui::Nodes cells) {
-    return ui::Row(std::move(cells)).MinHeight(68).Pad(ui::kPadding, ui::kGap).Gap(ui::kGap).Surface(ui::kCardBox);
+    return ui::Row(std::move(cells))
+        .MinHeight(68)
+        .Pad(ui::kPadding, ui::kGap)
+        .Gap(ui::kGap)
+        .Surface(ui::kCardBox);
 }
 
 ui::Node Answer(ui::Ref<ui::Label>& caption, ui::Action onClick) {
-    return ui::Pressable(ui::Button::Kind::Normal, {ui::Text().Font(ui::font::kStrong).Bind(caption)}, std::move(onClick))
+    return ui::Pressable(ui::Button::Kind::Normal, {ui::Text().Font(ui::font::kStrong).Bind(caption)},
+                         std::move(onClick))
         .Width(kButtonWidth);
 }
 
@@ -42,27 +47,37 @@ ui::Node ProblemRow(ProblemUIItem& row) {
 ui::Node CourtRow(ProblemCourtUI& row) {
     return MessageRow(
         {ui::Icon("gavel", 24).Ink(ui::color::kSecondary),
-         ui::Column({ui::Text().Wrapped().Bind(row.text), ui::Text().Wrapped().Ink(ui::color::kSecondary).Bind(row.textClaimed)})
+         ui::Column({ui::Text().Wrapped().Bind(row.text),
+                     ui::Text().Wrapped().Ink(ui::color::kSecondary).Bind(row.textClaimed)})
              .Grow(),
          ui::TextButton(text::kCourtPayAll, [&row] { row.BtnOne(); }).Width(kButtonWidth).Bind(row.btnOne),
-         ui::TextButton(text::kCourtContestAll, [&row] { row.BtnTwo(); }).Width(kButtonWidth).Bind(row.btnTwo)});
+         ui::TextButton(text::kCourtContestAll, [&row] { row.BtnTwo(); })
+             .Width(kButtonWidth)
+             .Bind(row.btnTwo)});
 }
 
 ui::Node NoticesSwitch(ProblemsPanel& inbox) {
-    const ui::Node box = ui::Stack({ui::Icon("check_box_outline_blank"),
-                                    ui::Icon("check_box").Ink(ui::color::kAccent).Bind(inbox.toggleNotification)});
-    return ui::Pressable(ui::Button::Kind::Flat, {box, ui::Word(text::kProblemsNotices)}, [&inbox] { inbox.ToggleN(); });
+    const ui::Node box =
+        ui::Stack({ui::Icon("check_box_outline_blank"),
+                   ui::Icon("check_box").Ink(ui::color::kAccent).Bind(inbox.toggleNotification)});
+    return ui::Pressable(ui::Button::Kind::Flat, {box, ui::Word(text::kProblemsNotices)},
+                         [&inbox] { inbox.ToggleN(); });
 }
 
 ui::Node Filters(ProblemsPanel& inbox) {
-    const ui::Node search = SearchPanel::Layout(SearchPanel::TypePanel::Problems, inbox.searchPanel,
-                                                [&inbox](const std::string& text) { inbox.SearchCitiesInfo(text); }).Grow();
-    const ui::Node levels = FiltersAirplaneLevelUI::Layout(FiltersAirplaneLevelUI::Type::Problems, kCityLevels, inbox.citiesLevelFilter,
-                                                           [&inbox](const auto& actives) { inbox.LevelFilter(actives); });
-    const ui::Node continents = FilterContinent::Layout(FilterContinent::TypePanel::Problems, inbox.filterContinent,
-                                                        [&inbox](int value) { inbox.FilterContinent(value); });
+    const ui::Node search =
+        SearchPanel::Layout(SearchPanel::TypePanel::Problems, inbox.searchPanel,
+                            [&inbox](const std::string& text) { inbox.SearchCitiesInfo(text); })
+            .Grow();
+    const ui::Node levels = FiltersAirplaneLevelUI::Layout(
+        FiltersAirplaneLevelUI::Type::Problems, kCityLevels, inbox.citiesLevelFilter,
+        [&inbox](const auto& actives) { inbox.LevelFilter(actives); });
+    const ui::Node continents =
+        FilterContinent::Layout(FilterContinent::TypePanel::Problems, inbox.filterContinent,
+                                [&inbox](int value) { inbox.FilterContinent(value); });
     return ui::Column({ui::Row({FilterDropdown::Layout(inbox.filterDropdown).Width(230), search, levels,
-                                ui::TextButton(text::kProblemsClear, [&inbox] { inbox.HideAll(); }, "delete_sweep")})
+                                ui::TextButton(
+                                    text::kProblemsClear, [&inbox] { inbox.HideAll(); }, "delete_sweep")})
                            .Gap(ui::kGap),
                        continents})
         .Gap(8);
@@ -81,22 +96,24 @@ ProblemCourtUI& ProblemCourtUI::Create(engine::Object& list) {
 void BuildProblems(GameUI& screen, const ScreenLayers& layers) {
     auto& inbox = screen.Owner().Add<ProblemsPanel>();
     inbox.badge = screen.badgeProblems;
-    const ui::Node tabs =
-        ui::Tabs({ui::Tab(ui::Word(text::kProblemsInbox), [&inbox] { inbox.Open(); }).Bind(inbox.btnMain),
-                  ui::Tab(ui::Word(text::kProblemsCourt), [&inbox] { inbox.OpenCourt(); }).Bind(inbox.btnCourt)});
-    ui::Panel({ui::Header(ui::Heading(text::kRailProblems), {NoticesSwitch(inbox), tabs},
-                          ui::CloseButton([&inbox] { inbox.Close(); }).Bind(inbox.btnClose)),
-               ListPage(Filters(inbox), inbox.parent, text::kProblemsNone, inbox.noteNoProblems)
-                   .Add(ui::Spinner(32).Floating(ui::Align::Center, ui::Align::Center).Hidden().Bind(inbox.loading))
-                   .Bind(inbox.panelMain),
-               ListPage(ui::Note(text::kCourtNote), inbox.parentCourt, text::kCourtNone, inbox.noteNoCases)
-                   .Hidden()
-                   .Bind(inbox.panelCourt)})
+    const ui::Node tabs = ui::Tabs(
+        {ui::Tab(ui::Word(text::kProblemsInbox), [&inbox] { inbox.Open(); }).Bind(inbox.btnMain),
+         ui::Tab(ui::Word(text::kProblemsCourt), [&inbox] { inbox.OpenCourt(); }).Bind(inbox.btnCourt)});
+    ui::Panel(
+        {ui::Header(ui::Heading(text::kRailProblems), {NoticesSwitch(inbox), tabs},
+                    ui::CloseButton([&inbox] { inbox.Close(); }).Bind(inbox.btnClose)),
+         ListPage(Filters(inbox), inbox.parent, text::kProblemsNone, inbox.noteNoProblems)
+             .Add(ui::Spinner(32).Floating(ui::Align::Center, ui::Align::Center).Hidden().Bind(inbox.loading))
+             .Bind(inbox.panelMain),
+         ListPage(ui::Note(text::kCourtNote), inbox.parentCourt, text::kCourtNone, inbox.noteNoCases)
+             .Hidden()
+             .Bind(inbox.panelCourt)})
         .Hidden()
         .Bind(inbox.panel)
         .Build(layers.panels->Owner());
 
-    screen.SetMainPanel(MainPanel::Problems, {inbox.panel, [&inbox] { inbox.Open(); }, [&inbox] { inbox.btnClose->Click(); }});
+    screen.SetMainPanel(MainPanel::Problems,
+                        {inbox.panel, [&inbox] { inbox.Open(); }, [&inbox] { inbox.btnClose->Click(); }});
 }
 
 }  // namespace airline

@@ -61,7 +61,10 @@ void SupportPanel::ListSums() {
     };
     std::vector<FilterDropdown::Item> items;
     for (int option = 0; option < SupportCity::kOptions; ++option) {
-        items.push_back({{}, StringExtensions::ToUSD(SupportCity::instance->SumOf(option)), std::to_string(option), choose});
+        items.push_back({{},
+                         StringExtensions::ToUSD(SupportCity::instance->SumOf(option)),
+                         std::to_string(option),
+                         choose});
     }
     sumDropdown->Init(std::move(items), false);
 }
@@ -71,7 +74,10 @@ void SupportPanel::ListPartners() const {
     std::vector<FilterDropdown::Item> items;
     for (const int id : SupportCity::instance->city->saved.citiConnections) {
         const City& partner = Hub().CityAt(id);
-        items.push_back({{}, CodeColored(partner.airportCode) + " " + partner.cityNameLang(), std::to_string(id), choose});
+        items.push_back({{},
+                         CodeColored(partner.airportCode) + " " + partner.cityNameLang(),
+                         std::to_string(id),
+                         choose});
     }
     cityDropdown->button->SetInteractable(!items.empty());
     noteNoRoute->Show(items.empty());
@@ -80,8 +86,8 @@ void SupportPanel::ListPartners() const {
 
 void SupportPanel::UpdateSum() const {
     const SupportCity& desk = *SupportCity::instance;
-    textSum->SetText(
-        fmt::format("{} / {} {}", StringExtensions::ToUSD(desk.sum), desk.months, LocalizationManager::GetWord(text::kMonths)));
+    textSum->SetText(fmt::format("{} / {} {}", StringExtensions::ToUSD(desk.sum), desk.months,
+                                 LocalizationManager::GetWord(text::kMonths)));
 }
 
 void SupportPanel::TakeSupport() {

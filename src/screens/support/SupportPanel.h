@@ -27,6 +27,9 @@ public:
     engine::Handle<FilterDropdown> sumDropdown, cityDropdown;
     ui::Ref<ui::Label> textSum;
 
+    /// For the city panel to place.
+    static ui::Node Block();
+
     void Open(City& city);
     void BtnSupport();
     void TakeSupport();
@@ -35,14 +38,13 @@ public:
     int GetIdOfLink() const { return IdOfLink(textCity->LinkUnderPointer()); }
 
 private:
-    void Awake() override { instance = this; }
     void Update() override;
 
     void ListSums();
     void ListPartners() const;
 };
 
-/// After the city panel, which keeps a place for the block.
+/// Before the city panel.
 void BuildSupport(GameUI& screen, const ScreenLayers& layers);
 
 }  // namespace airline
