@@ -1,6 +1,7 @@
 #include "scenes/game/GameScene.h"
 
 #include "scenes/game/GlobeObjects.h"
+#include "scenes/game/Screen.h"
 #include "scenes/game/WorldObjects.h"
 
 namespace airline {
@@ -10,6 +11,7 @@ void BuildGameScene(engine::Object& root, const WorldData& data) {
     AddGlobe(root, hub);
     AddPools(root, hub);
     AddMusic(root);
+    AddScreen(root);
 }
 
 }  // namespace airline
