@@ -6,6 +6,8 @@
 #include "engine/scene/Scenes.h"
 #include "scenes/BootScene.h"
 #include "scenes/MenuScene.h"
+#include "scenes/game/GameScene.h"
+#include "sim/world/WorldData.h"
 
 namespace airline {
 
@@ -15,6 +17,7 @@ void RegisterScenes() {
     scenes.Register(scene::kBoot, BuildBootScene);
     scenes.Register(scene::kMenu, BuildMenuScene);
     scenes.Register(scene::kEmpty, [](engine::Object& root) { root.Add<EmptyLoading>(); });
+    scenes.Register(scene::kGame, [](engine::Object& root) { BuildGameScene(root, WorldData::Shipped()); });
 }
 
 }  // namespace airline

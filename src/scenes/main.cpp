@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "globe/earth/Earth.h"
 #include "scenes/Scenes.h"
+#include "sim/world/WorldData.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ int Play() {
     }
     const int status =
         engine::RunProgram({.title = "Airline", .icon = engine::Sprite::File("art/icon.svg")}, [] {
+            // Bad world data stops the start here, and not only when a game is opened.
+            airline::WorldData::Shipped();
             airline::RegisterScenes();
             airline::Earth::Preload();
             engine::Use<engine::Scenes>().Load(airline::scene::kBoot);
