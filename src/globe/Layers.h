@@ -21,6 +21,7 @@ inline constexpr engine::LayerMask kPickable =
 /// What is drawn over what on the globe.
 namespace airline::order {
 
-enum : int { kEarth, kRoutes, kRangeRing, kStorms, kCities, kNames, kAirplaneShadows, kAirplanes };
+/// Storms keep the order that every drawable starts with, 0.
+enum : int { kEarth = -1, kStorms, kRangeRing, kRoutes, kCities, kNames, kAirplaneShadows, kAirplanes };
 
 }  // namespace airline::order

@@ -16,8 +16,9 @@ constexpr float kOutline = 1.75f;
 constexpr std::array<Vec2, 5> kCentres{{{0, 0}, {0, 0}, {1.8f, 0}, {3.4f, 1.6f}, {5.2f, 3.2f}}};
 constexpr float kRingGap = 5;
 constexpr float kRingWidth = 2;
-constexpr float kBadgeRadius = 7;
-constexpr float kBadgeIcon = 10;
+constexpr float kBadgeRadius = 8;
+constexpr float kBadgeSpread = 0.9f;
+constexpr float kBadgeIcon = 12;
 constexpr auto kRecovery = engine::Color::Hex(0xFF9A45);
 
 /// An airplane wins the pointer from a city only when it is this many points nearer to it.
@@ -72,39 +73,40 @@ void CityMarker::Draw(const engine::WorldCanvas& canvas) {
     engine::Painter& painter = canvas.painter;
     painter.PushScale(canvas.view.PixelsPerPoint());
     painter.PushOpacity(opacity);
-    if (painter.IsVisible(engine::Rect(center, center).Grown(look::kPickRadius))) {
-        DrawDisc(painter, center, icon->transform.localScale.x);
-        DrawConditions(painter, center);
+    painter.PushTransform(center, canvas.view.MarkerScale());
+    if (painter.IsVisible(engine::Rect().Grown(look::kPickRadius))) {
+        DrawDisc(painter, icon->transform.localScale.x);
+        DrawConditions(painter);
     }
+    painter.Pop();
     painter.Pop();
     painter.Pop();
 }
 
-void CityMarker::DrawDisc(engine::Painter& painter, Vec2 center, float scale) const {
-    painter.Circle(center, Radius() * scale, look::ContinentColor(city_->nameIcon), look::kInk,
-                   kOutline * scale);
+void CityMarker::DrawDisc(engine::Painter& painter, float scale) const {
+    painter.Circle({}, Radius() * scale, look::ContinentColor(city_->nameIcon), look::kInk, kOutline * scale);
     const Vec2 centre = kCentres.at(std::min<std::size_t>(city_->level, kCentres.size() - 1)) * scale;
-    if (centre.x > 0) painter.Circle(center, centre.x, look::kInk);
-    if (centre.y > 0) painter.Circle(center, centre.y, engine::kWhite);
+    if (centre.x > 0) painter.Circle({}, centre.x, look::kInk);
+    if (centre.y > 0) painter.Circle({}, centre.y, engine::kWhite);
 
     constexpr float kFaintest = 0.02f;
     if (const float highlight = (scale - 1) / (maxScale - 1); highlight > kFaintest) {
-        painter.Circle(center, Radius() * scale + kRingGap, engine::kClear,
-                       look::kHighlight.WithAlpha(highlight), kRingWidth);
+        painter.Circle({}, Radius() * scale + kRingGap, engine::kClear, look::kHighlight.WithAlpha(highlight),
+                       kRingWidth);
     }
 }
 
-void CityMarker::DrawConditions(engine::Painter& painter, Vec2 center) const {
+void CityMarker::DrawConditions(engine::Painter& painter) const {
     if (recoveryLeft_ > 0) {
-        painter.Circle(center, Radius() + kRingGap, engine::kClear, look::kInk.WithAlpha(0.6f), kRingGap);
-        painter.Arc(center, Radius() + kRingGap / 2, kRingWidth, 0, 360 * recoveryLeft_, kRecovery);
+        painter.Circle({}, Radius() + kRingGap, engine::kClear, look::kInk.WithAlpha(0.6f), kRingGap);
+        painter.Arc({}, Radius() + kRingGap / 2, kRingWidth, 0, 360 * recoveryLeft_, kRecovery);
     }
 
     const auto badge = [&](std::string_view name, float side) {
-        const Vec2 place = center + Vec2(side, 1) * (Radius() + kBadgeRadius) * 0.75f;
+        const Vec2 place = Vec2(side, 1) * (Radius() + kBadgeRadius) * kBadgeSpread;
         painter.Circle(place, kBadgeRadius, look::kInk.WithAlpha(0.85f));
         painter.Image(engine::Sprite::Icon(name), engine::Rect::Around(place, Vec2(kBadgeIcon)),
-                      {.tint = look::kTape});
+                      {.tint = look::kHighlight});
     };
     if (isWindy_) badge("air", -1);
     if (isSnowy_) badge("ac_unit", 1);

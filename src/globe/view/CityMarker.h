@@ -31,8 +31,8 @@ public:
 
 private:
     void LateUpdate() override;
-    void DrawDisc(engine::Painter& painter, engine::Vec2 center, float scale) const;
-    void DrawConditions(engine::Painter& painter, engine::Vec2 center) const;
+    void DrawDisc(engine::Painter& painter, float scale) const;
+    void DrawConditions(engine::Painter& painter) const;
 
     engine::Handle<City> city_;
     engine::Handle<engine::Collider> collider_;

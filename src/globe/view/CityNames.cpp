@@ -20,7 +20,7 @@ constexpr std::array<Vec2, 4> kSides{{{1, 0}, {-1, 0}, {0, -1}, {0, 1}}};
 constexpr Vec2 kMarkerGap{4, 1.5f};
 constexpr float kLabelGap = 1;
 /// By level: the widest view, as an orthographic size, that names a city with no route.
-constexpr std::array kWidestView{10.5f, 13.0f, 17.0f, 24.0f};
+constexpr std::array kWidestView{12.0f, 14.0f, 18.0f, 24.0f};
 /// A marker that has begun to fade has no name.
 constexpr float kLeastOpacity = 0.99f;
 constexpr engine::TextOutline kOutline{engine::Color::Hex(0x0A1C2A, 0.78f), 1.5f};
@@ -78,7 +78,7 @@ void CityNames::Arrange(const engine::View& view) {
         const float opacity = entry.marker->Opacity(view);
         const Vec2 place = PlaceOf(*entry.city, view);
         if (opacity <= 0 || !screen.Contains(place)) continue;
-        taken.push_back(Rect(place, place).Grown(entry.marker->Radius()));
+        taken.push_back(Rect(place, place).Grown(entry.marker->Radius() * view.MarkerScale()));
 
         const float widest = kWidestView.at(std::min<std::size_t>(entry.city->level, kWidestView.size() - 1));
         if (opacity >= kLeastOpacity && (entry.isServed || view.GetLens().orthographicSize <= widest))
@@ -95,7 +95,7 @@ void CityNames::Arrange(const engine::View& view) {
 void CityNames::Place(Entry& entry, const engine::View& view, std::vector<Rect>& taken) {
     if (!entry.text) entry.text = engine::TextLayout::Create(entry.name, StyleOf(entry.city->level));
     const Vec2 size = entry.text->Size();
-    const Vec2 reach = size / 2.0f + entry.marker->Radius() + kMarkerGap;
+    const Vec2 reach = size / 2.0f + entry.marker->Radius() * view.MarkerScale() + kMarkerGap;
     const Vec2 place = PlaceOf(*entry.city, view);
     for (std::size_t attempt = 0; attempt < kSides.size(); ++attempt) {
         const std::size_t side = (entry.side + attempt) % kSides.size();

@@ -19,9 +19,10 @@ namespace airline {
 namespace {
 
 /// A new game opens over Europe and the Atlantic.
-constexpr float kFirstLatitude = 46;
-constexpr float kFirstLongitude = 0;
-constexpr float kFirstZoom = 10.5f;
+constexpr float kFirstLatitude = 43;
+constexpr float kFirstLongitude = -4;
+constexpr float kFirstZoom = 12;
+constexpr float kFullMarkersZoom = 10;
 constexpr float kClosestZoom = 2.5f;
 
 constexpr int kArcSamples = 25;
@@ -56,7 +57,9 @@ engine::Object& AddCamera(engine::Object& scene) {
     auto& orbit = rig.Add<RotateCamera>();
     orbit.minZoom = kClosestZoom;
     orbit.speedRotate = setting::kUsualRotationSpeed;
-    return Earth::AddCamera(rig.AddChild("Main camera"), kFirstZoom).Owner();
+    engine::Camera& camera = Earth::AddCamera(rig.AddChild("Main camera"), kFirstZoom);
+    camera.markersShrinkFrom = kFullMarkersZoom;
+    return camera.Owner();
 }
 
 /// How far along the ground an airplane gets. An arc is measured only up to its last sample, so that is a
@@ -75,7 +78,7 @@ float Reach(float range) {
 engine::Decal& AddRangeRing(engine::Object& scene) {
     auto& ring = scene.AddChild("Range ring").Add<engine::Decal>();
     ring.sortingOrder = order::kRangeRing;
-    ring.material = {.color = look::kRoute.WithAlpha(0.13f), .rimColor = look::kRoute, .rimWidth = 2};
+    ring.material = {.color = look::kTape.WithAlpha(0.13f), .rimColor = look::kRoute, .rimWidth = 2};
     ring.SetEnabled(false);
     return ring;
 }

@@ -18,7 +18,7 @@ void SpriteRenderer::Draw(const WorldCanvas& canvas) {
         const Vec3 ahead = heading->transform.Forward() * view.Axes();
         style.rotation = glm::degrees(std::atan2(-ahead.x, ahead.y));
     }
-    canvas.painter.PushTransform(center, GetTransform().localScale.x);
+    canvas.painter.PushTransform(center, GetTransform().localScale.x * view.MarkerScale());
     canvas.painter.Image(sprite, Rect::Around({0, 0}, pixels), style);
     canvas.painter.Pop();
 }

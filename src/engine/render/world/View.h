@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include "engine/math/Ray.h"
@@ -18,6 +19,9 @@ struct Lens {
     /// A solid ball, such as a planet. It hides the lines, sprites and decals behind it, which spares them a
     /// depth buffer and lets a flat marker stand on its surface without being cut in half.
     std::optional<Sphere> occluder;
+    /// The orthographic size beyond which sprites and other markers shrink, so that they do not bury the
+    /// view.
+    float markersShrinkFrom = std::numeric_limits<float>::infinity();
 
     bool operator==(const Lens&) const = default;
 };
@@ -34,6 +38,10 @@ public:
     const glm::mat3& Axes() const { return axes_; }
     Vec2 ScreenSize() const { return screenSize_; }
     float PixelsPerPoint() const;
+    /// What the size of a marker is multiplied by.
+    float MarkerScale() const {
+        return std::min(std::sqrt(lens_.markersShrinkFrom / lens_.orthographicSize), 1.0f);
+    }
     /// At a distance in front of the camera, which matters only in perspective.
     float PixelsPerUnit(float depth) const {
         return lens_.orthographic ? focalLength_ : focalLength_ / depth;
