@@ -5,19 +5,19 @@
 #include "app/text/keys/Fleet.h"
 #include "company/market/Deals.h"
 #include "screens/common/Figures.h"
+#include "screens/fleet/Marks.h"
 
 namespace airline {
 namespace {
 
 constexpr float kRowHeight = 29;
+constexpr float kClassChipWidth = 42;
 
 }  // namespace
 
 ui::Node AirplaneFacts::TitleLayout() {
     return ui::Row({ui::Text().Font(ui::font::kHeading).Bind(f_airplaneName),
-                    ui::Chip(ui::Text().Font(ui::font::kStrong).Bind(f_airplaneClass), ui::color::kControl,
-                             ui::color::kText)
-                        .MinWidth(44)});
+                    mark::Class(f_airplaneClass, ui::color::kControl).Width(kClassChipWidth)});
 }
 
 ui::Node AirplaneFacts::TableLayout() {

@@ -15,7 +15,7 @@ namespace {
 constexpr float kPictureHeight = 164;
 /// Leaves room for the flight and the repair bar without scrolling.
 constexpr float kPictureHeightOnRoute = 104;
-constexpr float kPictureHeightParked = 120;
+constexpr float kPictureHeightParked = 140;
 
 std::string Word(std::string_view key) {
     return LocalizationManager::GetWord(key);
@@ -115,7 +115,6 @@ void AirplanePanel::ShowOwned(Airplane& airplane) {
     const bool isOwned = !isShopAirplane;
     const bool isAtHand = isOwned && !deal::IsInWorkshop(airplane);
     const bool isLeaving = airplane.tempValues.isTakeOff;
-    ownerLinks->Show(isOwned);
     ownerDeals->Show(isAtHand);
     btnHistoryAirplane->Show(isOwned);
     btnShowAirplane->Show(isOwned && airplane.IsAirborne());

@@ -31,7 +31,7 @@ public:
     ui::Ref<ui::Label> textAirplaneCost, textTimeManufacture, textCostRepaire, textAirplaneRepaire;
     ui::Ref<ui::Label> messageNotEnoughtMoney;
     ui::Ref<> captionPrice, captionWorth, captionLease, textWaitingTakeOff, repairNotEnoughtMoney;
-    ui::Ref<> ownerLinks, ownerDeals;
+    ui::Ref<> ownerDeals;
 
     ui::Ref<ui::Button> btnAirplaneClose, btnBuyAirplane, btnLeasing, btnManufacture, btnSellAirplane,
         btnLeasingOff;

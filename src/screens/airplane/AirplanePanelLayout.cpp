@@ -1,4 +1,5 @@
 #include "app/text/keys/Fleet.h"
+#include "globe/pointer/MoveToCursor.h"
 #include "screens/airplane/AirplanePanel.h"
 #include "screens/airplane/Sheet.h"
 #include "screens/common/ProfitChart.h"
@@ -10,7 +11,7 @@ namespace airline {
 namespace {
 
 constexpr float kWidth = 388;
-constexpr float kChartHeight = 320;
+constexpr float kChartHeight = 400;
 
 ui::Node OfferButton(std::string key, std::string_view icon, ui::Action onClick) {
     return ui::MainButton(std::move(key), std::move(onClick), icon).MinWidth(120).MinHeight(52);
@@ -35,15 +36,6 @@ ui::Node AirplanePanel::BodyLayout() {
                               .Gap(4)
                               .Pad(4, 0)
                               .Bind(repairBlock),
-                          ui::Row({ui::TextButton(
-                                       text::kAirplaneShowOnGlobe, [this] { BtnAirplaneShow(); }, "public")
-                                       .Grow(3)
-                                       .Bind(btnShowAirplane),
-                                   ui::TextButton(
-                                       text::kFlightHistory, [this] { BtnHistory(); }, "history")
-                                       .Grow(2)
-                                       .Bind(btnHistoryAirplane)})
-                              .Bind(ownerLinks),
                           flight.PassengersLayout(),
                           facts.TableLayout(),
                       })
@@ -104,7 +96,10 @@ ui::Node AirplanePanel::FooterLayout() {
                             .Bind(btnBuyAirplane),
                         OfferButton(text::kDealLease, "handshake", [this] { BtnLeasing(); }).Bind(btnLeasing),
                         OfferButton(text::kDealOrder, "factory", [this] { BtnOrderManufacture(); })
-                            .Bind(btnManufacture)}),
+                            .Bind(btnManufacture),
+                        ui::TextButton(
+                            text::kFlightHistory, [this] { BtnHistory(); }, "history")
+                            .Bind(btnHistoryAirplane)}),
                    OwnerDealsLayout(),
                })
         .Gap(6)
@@ -130,8 +125,14 @@ ui::Node AirplanePanel::HistoryLayout() {
 }
 
 ui::Node AirplanePanel::Layout() {
+    const ui::Node showOnGlobe =
+        ui::IconButton("my_location", [this] {
+            BtnAirplaneShow();
+        }).Attach<MoveToCursor>([](MoveToCursor& hint) {
+              hint.text = text::kAirplaneShowOnGlobe;
+          }).Bind(btnShowAirplane);
     const ui::Node main = ui::Panel({
-        ui::Header(facts.TitleLayout().Pad(4, 0), {},
+        ui::Header(facts.TitleLayout().Pad({4, 0, 0, 0}), {showOnGlobe},
                    ui::CloseButton([this] { Close(); }).Bind(btnAirplaneClose)),
         ui::Scroll(BodyLayout()).Bind(scroll),
         ui::Column({ui::Divider(), FooterLayout()}).Gap(10),

@@ -4,9 +4,9 @@
 
 namespace airline::mark {
 
-ui::Node Class(ui::Ref<ui::Label>& label) {
-    return ui::Chip(ui::Icon("star", 14).Ink(ui::color::kAccent), ui::color::kPanel, ui::color::kText)
-        .Add(ui::Text().Font(ui::font::kCaption).Bind(label))
+ui::Node Class(ui::Ref<ui::Label>& label, ui::Color fill) {
+    return ui::Chip(ui::Icon("star", 14).Ink(ui::color::kAccent), fill, ui::color::kText)
+        .Add(ui::Text().Font(ui::font::kCaption).Showing(ui::Label::Form::WithoutIcons).Bind(label))
         .Gap(4);
 }
 

@@ -6,7 +6,7 @@
 namespace airline::mark {
 
 /// A star and the airplane's class.
-ui::Node Class(ui::Ref<ui::Label>& label);
+ui::Node Class(ui::Ref<ui::Label>& label, ui::Color fill = ui::color::kPanel);
 
 // Each is hidden at first.
 ui::Node Status(std::string key, ui::Color ink);

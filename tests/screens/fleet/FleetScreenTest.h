@@ -1,0 +1,92 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "app/flow/Fade.h"
+#include "app/flow/SceneNames.h"
+#include "app/save/PlayerSave.h"
+#include "app/text/LocalizationManager.h"
+#include "app/text/StringExtensions.h"
+#include "company/market/Deals.h"
+#include "engine/io/Text.h"
+#include "globe/routes/RaycastCamera.h"
+#include "screens/airplane/AirplanePanel.h"
+#include "screens/fleet/MyAirplanes.h"
+#include "screens/game/GameUI.h"
+#include "screens/market/MarketPanel.h"
+#include "sim/GameController.h"
+#include "sim/city/City.h"
+#include "support/engine/Offscreen.h"
+#include "support/engine/UiDriver.h"
+#include "support/game/HeadlessGame.h"
+
+namespace airline {
+
+namespace driver = ui::driver;
+
+/// A new game with an empty market, played through the screen.
+class FleetScreenTest : public testing::Test {
+protected:
+    static constexpr int kTurboprop = 1042;
+    static constexpr int kRegionalJet = 2072;
+    static constexpr Money kPrice = 1'000'000;
+    static constexpr Money kRepairPrice = 50'000;
+
+    void SetUp() override {
+        LocalizationManager::Load();
+        game.LoadScene(std::string(scene::kGame));
+        ASSERT_TRUE(game.RunUntil([] { return !Hub().isLoadingWait && Fade::list.empty(); }));
+        game.RunSeconds(2);
+        Hub().shopAirplanes.clear();
+        Hub().myMoney = 10 * kPrice;
+    }
+
+    void TearDown() override { EXPECT_THAT(game.log.Errors(), testing::IsEmpty()); }
+
+    static AirplanePtr Offer(int typeId = kTurboprop) {
+        auto offer = Hub().shopAirplanes.emplace_back(std::make_shared<Airplane>());
+        offer->obj = Hub().GetAirplaneObj(typeId);
+        offer->objID = typeId;
+        offer->year = offer->obj->yearMax;
+        offer->cost = kPrice;
+        offer->costFly = offer->obj->costFly;
+        offer->costService = offer->obj->CalculateServiceCost(offer->year);
+        offer->timeService = offer->obj->timeToService;
+        offer->repair.rangeRepaireDefault = 36;
+        offer->repair.costRepaireDefault = kRepairPrice;
+        offer->isUsed = true;
+        return offer;
+    }
+
+    static AirplanePtr Own(int typeId = kTurboprop) { return deal::Buy(Offer(typeId)); }
+
+    static AirplanePtr OwnOnRoute() {
+        AirplanePtr airplane = Own();
+        EXPECT_TRUE(
+            RaycastCamera::instance->PlaceRoute(airplane, *Hub().FindCity("RIX"), *Hub().FindCity("VNO")));
+        return airplane;
+    }
+
+    static AirplanePanel& Panel() { return *AirplanePanel::instance; }
+    static MyAirplanes& Fleet() { return *MyAirplanes::instance; }
+
+    static ItemUIAirplane& CardOf(const AirplanePtr& airplane) {
+        const AirplaneCards& cards = Fleet().itemsBtnAirplane;
+        const auto card = std::ranges::find(cards, airplane, [](const auto& each) { return each->airplane; });
+        return *cards.at(card - cards.begin());
+    }
+
+    static void OpenFromList(const AirplanePtr& airplane) {
+        if (!Fleet().panelMyAirplanes->IsShown()) driver::Click("My airplanes");
+        driver::Click(*CardOf(airplane).btn);
+    }
+
+    static void ExpectTidy(std::string_view screenshotName) {
+        engine::SaveScreenshot(screenshotName);
+        EXPECT_THAT(driver::AuditAllScreens(), testing::IsEmpty()) << screenshotName;
+    }
+
+    HeadlessGame game;
+};
+
+}  // namespace airline
