@@ -12,6 +12,7 @@
 #include "globe/view/CityNames.h"
 #include "globe/view/GlobeView.h"
 #include "globe/view/Looks.h"
+#include "globe/view/MapTarget.h"
 #include "sim/GameController.h"
 #include "sim/city/City.h"
 
@@ -115,6 +116,7 @@ void AddGlobe(engine::Object& scene, GameController& hub) {
     hub.prefabRoad = {"Route", GlobeView::BuildRoad};
     hub.prefabAirplane = {"Airplane", GlobeView::BuildAirplane};
     for (const auto& city : hub.cities) CityMarker::AddTo(*city);
+    MapTarget::AddTo(scene);
     AddRouteBuilder(AddCamera(scene), AddRangeRing(scene), hub);
 }
 

@@ -6,6 +6,8 @@
 #include "globe/routes/RaycastCamera.h"
 #include "screens/airplane/AirplanePanel.h"
 #include "screens/banks/BanksPanel.h"
+#include "screens/cities/AllCities.h"
+#include "screens/city/CityPanel.h"
 #include "screens/company/CompanyPanel.h"
 #include "screens/company/EndingPanels.h"
 #include "screens/fleet/MyAirplanes.h"
@@ -18,6 +20,7 @@
 #include "screens/pause/PauseMenu.h"
 #include "screens/problems/PenalityPayUI.h"
 #include "screens/problems/ProblemsPanel.h"
+#include "screens/routes/MyRoutes.h"
 #include "screens/support/SupportPanel.h"
 
 namespace airline {
@@ -41,7 +44,10 @@ void AddScreen(engine::Object& scene) {
     BuildCompany(screen, layers);
     BuildBanks(screen, layers);
     BuildProblems(screen, layers);
+    BuildAllCities(screen, layers);
+    BuildMyRoutes(screen, layers);
     BuildSupport(screen, layers);
+    BuildCityPanel(screen, layers);
     BuildPenalty(screen, layers);
     BuildEndings(screen, layers);
 

@@ -4,29 +4,35 @@
 #include "globe/Presenter.h"
 #include "globe/pointer/CheckUIRaycast.h"
 #include "globe/pointer/CursourPointer.h"
-#include "globe/view/Looks.h"
+#include "screens/common/ListPage.h"
 #include "sim/city/City.h"
 
 namespace airline {
+namespace {
+
+UIPassangerCityCountItem& Make(engine::Object& parent, ui::Node (*layout)(UIPassangerCityCountItem&)) {
+    auto& row = MakeRow(parent, "Destination", layout);
+    row.Owner().Add<CursorTarget>(CursorTarget::Kind::PassengerRow);
+    row.Owner().Add<CursourPointer>();
+    return row;
+}
+
+}  // namespace
 
 UIPassangerCityCountItem& UIPassangerCityCountItem::Create(engine::Object& parent) {
-    constexpr float kIconRoom = 16;
-    return engine::Build(parent, "Destination",
-                         [](engine::Object& object) {
-                             auto& row = object.Add<UIPassangerCityCountItem>();
-                             ui::Pressable(
-                                 ui::Button::Kind::Card,
-                                 {ui::Stack({ui::Stack().Bind(row.icon)}).Size(kIconRoom, kIconRoom),
-                                  ui::Text().Grow().Bind(row.textName),
-                                  ui::Text().Font(ui::font::kValue).Bind(row.textCount)})
-                                 .Pad(10, 0)
-                                 .Gap(6)
-                                 .Height(ui::kTouch)
-                                 .BuildOn(object);
-                             object.Add<CursorTarget>(CursorTarget::Kind::PassengerRow);
-                             object.Add<CursourPointer>();
-                         })
-        .Get<UIPassangerCityCountItem>();
+    return Make(parent, [](UIPassangerCityCountItem& row) {
+        return ui::Pressable(ui::Button::Kind::Card, {row.icon.Layout(), ui::Text().Grow().Bind(row.textName),
+                                                      ui::Text().Font(ui::font::kValue).Bind(row.textCount)})
+            .Pad(8, 0)
+            .Gap(6)
+            .Height(ui::kTouch);
+    });
+}
+
+UIPassangerCityCountItem& UIPassangerCityCountItem::CreateLine(engine::Object& parent) {
+    return Make(parent, [](UIPassangerCityCountItem& row) {
+        return row.Layout(ui::Text().Font(ui::font::kValue).Width(40).Bind(row.textCount));
+    });
 }
 
 void UIPassangerCityCountItem::Set(City& destination, int count) {
@@ -34,12 +40,8 @@ void UIPassangerCityCountItem::Set(City& destination, int count) {
     nameCity = destination.cityNameLang();
     nameAirport = destination.airportNameLang();
     codeAirport = destination.airportCode;
-    textName->SetText(nameCity);
+    Name(destination);
     textCount->SetText(std::to_string(count));
-
-    const float radius = look::CityRadius(destination.level);
-    icon->surface = {look::ContinentColor(destination.nameIcon), radius};
-    icon->EditLayout().width = icon->EditLayout().height = 2 * radius;
 }
 
 void UIPassangerCityCountItem::OpneCity() {

@@ -22,10 +22,8 @@ static_assert(kTabNames.size() == kContinents.size() + 1);
 ui::Node FilterContinent::Layout(TypePanel typePanel, engine::Handle<FilterContinent>& filter,
                                  std::function<void(int)> onChange) {
     return ui::Grid(kTabWidth).Gap(4).With([=, &filter](ui::Element& tabs) {
-        auto& self = tabs.Owner().Add<FilterContinent>();
+        auto& self = AddTo(tabs, typePanel, onChange);
         filter = self;
-        self.typePanel = typePanel;
-        if (onChange) self.changed.Connect(onChange);
         for (int value = 0; value < engine::Count(kTabNames); ++value) {
             ui::Pressable(ui::Button::Kind::Normal,
                           {ui::Word(kTabNames.at(value)).Font(ui::font::kSmall).Centered().Wrapped(2)},
@@ -37,12 +35,53 @@ ui::Node FilterContinent::Layout(TypePanel typePanel, engine::Handle<FilterConti
     });
 }
 
+ui::Node FilterContinent::Menu(TypePanel typePanel, engine::Handle<FilterContinent>& filter,
+                               std::function<void(int)> onChange) {
+    return ui::Pressable(ui::Button::Kind::Normal, {})
+        .Pad({10, 0, 4, 0})
+        .Gap(0)
+        .With([=, &filter](ui::Element& button) {
+            auto& self = AddTo(button, typePanel, onChange);
+            filter = self;
+            ui::Node items = ui::Column();
+            for (int value = 0; value < engine::Count(kTabNames); ++value) {
+                ui::Word(kTabNames.at(value))
+                    .Font(ui::font::kStrong)
+                    .Wrapped(2)
+                    .Grow()
+                    .Hidden()
+                    .Append(self.captions_)
+                    .Build(button.Owner());
+                items.Add(ui::MenuItem({ui::Word(kTabNames.at(value))}, [&self, value] {
+                              self.SetFilter(value);
+                          }).Append(self.activePanel));
+            }
+            ui::Icon("arrow_drop_down").Ink(ui::color::kSecondary).Build(button.Owner());
+            ui::MenuList(items, [&self] { self.list_->Hide(); }).Bind(self.list_).Build(button.Owner());
+            button.onClick.Connect([&self] { self.list_->Show(); });
+        });
+}
+
+FilterContinent& FilterContinent::AddTo(ui::Element& element, TypePanel typePanel,
+                                        const std::function<void(int)>& onChange) {
+    auto& self = element.Owner().Add<FilterContinent>();
+    self.typePanel = typePanel;
+    if (onChange) self.changed.Connect(onChange);
+    return self;
+}
+
 bool FilterContinent::Admits(int value, std::string_view nameIcon) {
     return value == kAll || kContinents.at(value - 1) == nameIcon;
 }
 
-void FilterContinent::SetFilter(int value) {
+void FilterContinent::Mark(int value) const {
     for (const auto& tab : activePanel) tab->selected = tab == activePanel.at(value);
+    for (const auto& caption : captions_) caption->Show(caption == captions_.at(value));
+}
+
+void FilterContinent::SetFilter(int value) {
+    Mark(value);
+    if (list_) list_->Hide();
     changed.Emit(value);
     if (Fade::list.empty()) SoundManager::PlayClick();
 }

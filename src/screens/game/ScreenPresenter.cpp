@@ -1,11 +1,13 @@
 #include "screens/game/ScreenPresenter.h"
 
 #include "app/text/StringExtensions.h"
+#include "screens/city/TerminalNotices.h"
 #include "screens/game/GameUI.h"
 #include "screens/hover/HoverCards.h"
 #include "screens/notices/LeftMessageControl.h"
 #include "screens/pause/PauseMenu.h"
 #include "screens/problems/PenalityPayUI.h"
+#include "screens/routes/MyRoutes.h"
 #include "sim/GameController.h"
 
 namespace airline {
@@ -42,6 +44,18 @@ void ScreenPresenter::RefreshAirplanePanel(const AirplanePtr& airplane) {
     }
 }
 
+void ScreenPresenter::FullTerminal(City& city) {
+    airline::FullTerminal(city);
+}
+
+void ScreenPresenter::RemovePanelFullTerminal(City& city) {
+    airline::RemovePanelFullTerminal(city);
+}
+
+void ScreenPresenter::RouteDeleted() {
+    MyRoutes::instance->UpdateInfo();
+}
+
 void ScreenPresenter::CreateOpenCalculateUI() {
     Screen().hoverCards->CreateOpenCalculateUI();
 }
@@ -72,6 +86,10 @@ void ScreenPresenter::OpenSmallPanelCity(City* city) {
 
 void ScreenPresenter::OpenPanelCity(City& city) {
     Screen().OpenPanelCity(city, true);
+}
+
+void ScreenPresenter::CloseRoutes() {
+    MyRoutes::instance->Close();
 }
 
 void ScreenPresenter::OpenPenalty(City& city) {

@@ -12,6 +12,9 @@ public:
     void UpdateMyMoney() override;
     void Post(const Notice& notice) override;
     void RefreshAirplanePanel(const AirplanePtr& airplane) override;
+    void FullTerminal(City& city) override;
+    void RemovePanelFullTerminal(City& city) override;
+    void RouteDeleted() override;
     void CreateOpenCalculateUI() override;
 
     bool IsOpenAnyPanel() const override;
@@ -21,6 +24,7 @@ public:
     void OpenRoulete(std::string_view distance, City* from, City* to) override;
     void OpenSmallPanelCity(City* city) override;
     void OpenPanelCity(City& city) override;
+    void CloseRoutes() override;
     void OpenPenalty(City& city) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Animator.h"
 #include "globe/pointer/CursourPointer.h"
+#include "screens/city/TerminalNotices.h"
 #include "screens/common/Placing.h"
 #include "sim/city/City.h"
 
@@ -82,11 +83,9 @@ void LeftMessageItem::Update() {
 }
 
 void LeftMessageItem::BtnClose() {
-    // Puts off the city's next warning by two minutes.
-    constexpr float kWarningTimerAfterDismissal = -120;
     Hide();
     SoundManager::PlayClick();
-    if (type == Type::FullTerminal) city->timerWarningTerminal = kWarningTimerAfterDismissal;
+    if (type == Type::FullTerminal) SilenceTerminalNotice(*city);
     dismissed.Emit();
 }
 

@@ -6,7 +6,14 @@ namespace {
 using engine::TextLayout;
 using engine::TextStyle;
 
-constexpr std::string_view kSeparator = ": ";
+/// What stands between the name and the value; empty when the text is no pair.
+std::string_view SeparatorIn(std::string_view text) {
+    for (const std::string_view separator : {": ", " - "}) {
+        if (text.find(separator) != std::string_view::npos) return separator;
+    }
+    return {};
+}
+
 constexpr float kPairGap = 8;
 /// Positions are fractions of a unit, and rounding must not cost a text its last letter.
 constexpr float kSlack = 0.5f;
@@ -55,14 +62,13 @@ void Label::Reshape() {
 }
 
 std::string_view Label::Name() const {
-    const std::size_t end = form_ == Form::Pair ? text_.find(kSeparator) : std::string::npos;
-    return std::string_view(text_).substr(0, end == std::string::npos ? 0 : end);
+    return std::string_view(text_).substr(0, form_ == Form::Pair ? text_.find(SeparatorIn(text_)) : 0);
 }
 
 std::string_view Label::Body() const {
     if (form_ == Form::WithoutIcons) return AfterSprites(text_);
-    const std::size_t start = form_ == Form::Whole ? std::string::npos : text_.find(kSeparator);
-    return std::string_view(text_).substr(start == std::string::npos ? 0 : start + kSeparator.size());
+    const std::string_view separator = form_ == Form::Whole ? std::string_view() : SeparatorIn(text_);
+    return std::string_view(text_).substr(text_.find(separator) + separator.size());
 }
 
 TextStyle Label::BodyStyle() const {

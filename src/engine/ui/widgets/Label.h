@@ -11,8 +11,8 @@ public:
     /// How much of its text it shows. Text() is always the whole.
     enum class Form {
         Whole,
-        Pair,          ///< Of "name: value", the name at the left end and the value at the right.
-        ValueOnly,     ///< What follows ": ", for a figure under a caption.
+        Pair,       ///< Of "name: value" or "name - value", the name at the left and the value at the right.
+        ValueOnly,  ///< What follows ": ", for a figure under a caption.
         WithoutIcons,  ///< Leaves out the sprites that it starts with, for a row that has its own icon.
     };
 
