@@ -1,7 +1,6 @@
-#include "screens/banks/BanksPanel.h"
-
 #include "company/banks/Banks.h"
 #include "screens/banks/BankItemUI.h"
+#include "screens/banks/BanksPanel.h"
 #include "support/game/GameScreenTest.h"
 
 namespace airline {
@@ -15,8 +14,12 @@ protected:
     }
 
     static void Offer(Money sum, int level = 0) {
-        Banks::instance->items.push_back(std::make_shared<BankItem>(
-            BankItem{.name = Banks::instance->nameBanks.at(level), .level = level, .summ = sum, .percent = 5, .years = 1}));
+        Banks::instance->items.push_back(
+            std::make_shared<BankItem>(BankItem{.name = Banks::instance->nameBanks.at(level),
+                                                .level = level,
+                                                .summ = sum,
+                                                .percent = 5,
+                                                .years = 1}));
     }
 
     static BankItemUI& Row(int index) { return *BanksPanel::instance->list.at(index); }

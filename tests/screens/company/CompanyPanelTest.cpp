@@ -1,10 +1,9 @@
-#include "screens/company/CompanyPanel.h"
-
 #include "app/save/PlayerSave.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "screens/company/ChalengeItemUI.h"
 #include "screens/company/ChalengesPanel.h"
+#include "screens/company/CompanyPanel.h"
 #include "screens/company/EndingPanels.h"
 #include "sim/transit/ThreadPath.h"
 #include "support/game/GameScreenTest.h"
@@ -42,20 +41,27 @@ protected:
 
 TEST_F(CompanyPanelTest, ReportsEachFigureOnItsOwnLine) {
     Hub().myMoney = 48'216'930;
-    Books().GetDayValues() = {.revenueValue = 7'846'520, .flyingValue = 3'184'250, .personalsValue = 700'000,
-                              .investment = 900'000, .buyAirplane = 0, .leasing = 468'000, .credit = 210'000,
-                              .lawyer = 42'000, .repair = 310'000};
+    Books().GetDayValues() = {.revenueValue = 7'846'520,
+                              .flyingValue = 3'184'250,
+                              .personalsValue = 700'000,
+                              .investment = 900'000,
+                              .buyAirplane = 0,
+                              .leasing = 468'000,
+                              .credit = 210'000,
+                              .lawyer = 42'000,
+                              .repair = 310'000};
     AddAirplane(1042, -18'420);
     for (int i = 0; i < 3; ++i) AddAirplane(2072, 100'000);
     BookAYear();
     Open(MainPanel::Company);
 
-    EXPECT_THAT(driver::Texts(),
-                testing::IsSupersetOf({"Balance: 48,216,930.00$", "Own airplanes: 4", "Leased airplanes: 0",
-                                       "Revenue: 7,846,520.00$", "Staff: -700,000.00$", "Flights: -3,184,250.00$",
-                                       "Leasing: -468,000.00$", "Loans: -210,000.00$", "Airplane purchases: -0.00$",
-                                       "Investments: -900,000.00$", "Lawyers: -42,000.00$", "Repairs: -310,000.00$",
-                                       "Profit: 2,812,270.00$", "5.00 / 5"}));
+    EXPECT_THAT(
+        driver::Texts(),
+        testing::IsSupersetOf({"Balance: 48,216,930.00$", "Own airplanes: 4", "Leased airplanes: 0",
+                               "Revenue: 7,846,520.00$", "Staff: -700,000.00$", "Flights: -3,184,250.00$",
+                               "Leasing: -468,000.00$", "Loans: -210,000.00$", "Airplane purchases: -0.00$",
+                               "Investments: -900,000.00$", "Lawyers: -42,000.00$", "Repairs: -310,000.00$",
+                               "Profit: 2,812,270.00$", "5.00 / 5"}));
     EXPECT_EQ(Report().ownStats[0].label->Text(), "1 / <color=red>-18,420.00$</color>");
     EXPECT_EQ(Report().ownStats[1].label->Text(), "3 / 300,000.00$");
     EXPECT_EQ(Report().ownStats[1].img->FillAmount(), 0.75f);
@@ -88,13 +94,15 @@ TEST_F(CompanyPanelTest, HintsNameTheMonthAndTheLegalCosts) {
 
     driver::Hover(*Report().lawyer);
     game.RunFrames(2);
-    EXPECT_TRUE(driver::Shows("Court cases: 0.00$\nHotels: 1,234.00$\nEmergencies: 0.00$\nCancelled routes: 0.00$\n"
-                              "Broken contracts: 0.00$\n"));
+    EXPECT_TRUE(
+        driver::Shows("Court cases: 0.00$\nHotels: 1,234.00$\nEmergencies: 0.00$\nCancelled routes: 0.00$\n"
+                      "Broken contracts: 0.00$\n"));
     ExpectTidy("company-lawyers");
     driver::Hover(*Report().balance);
 
     const auto& points = Report().graphRevenue->GetCategory(CompanyPanel::kFlightCostLine).points;
-    Report().graphRevenue->pointHovered.Emit(CompanyPanel::kFlightCostLine, static_cast<int>(points.size()) - 1);
+    Report().graphRevenue->pointHovered.Emit(CompanyPanel::kFlightCostLine,
+                                             static_cast<int>(points.size()) - 1);
     EXPECT_TRUE(driver::Find("July"));
     Report().Close();
     game.RunFrames(1);

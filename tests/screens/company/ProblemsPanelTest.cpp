@@ -1,11 +1,10 @@
-#include "screens/problems/ProblemsPanel.h"
-
 #include "company/problems/MyProblems.h"
 #include "screens/filters/FilterContinent.h"
 #include "screens/filters/FilterDropdown.h"
 #include "screens/filters/FiltersAirplaneLevelUI.h"
 #include "screens/filters/SearchPanel.h"
 #include "screens/problems/ProblemUIItem.h"
+#include "screens/problems/ProblemsPanel.h"
 #include "support/game/GameScreenTest.h"
 
 namespace airline {
@@ -31,7 +30,8 @@ protected:
     static ProblemUIItem& Row(int index) { return *Panel().listItems.at(index); }
 
     static void Claim(std::string_view code, int chanceOfLosing = 100) {
-        Inbox().AddProblem(problem_kind::kLostBaggage, kSettlement, kVerdict, CityOf(code).id, 3, chanceOfLosing);
+        Inbox().AddProblem(problem_kind::kLostBaggage, kSettlement, kVerdict, CityOf(code).id, 3,
+                           chanceOfLosing);
     }
 
     static void Complain(std::string_view kind, std::string_view code, int subject = -1) {
@@ -47,7 +47,8 @@ protected:
     static std::vector<std::string> Listed() {
         std::vector<std::string> codes;
         for (const auto& row : Panel().listItems) {
-            if (row && row->parent->IsShown()) codes.push_back(Hub().CityAt(row->problem->cityId).airportCode);
+            if (row && row->parent->IsShown())
+                codes.push_back(Hub().CityAt(row->problem->cityId).airportCode);
         }
         return codes;
     }
@@ -56,7 +57,8 @@ protected:
 TEST_F(ProblemsPanelTest, EveryKindHasARowWithNothingLeftToFillIn) {
     Claim("RIX");
     Inbox().AddProblem(problem_kind::kEmergency, kSettlement, kVerdict, CityOf("LHR").id, 80, 50);
-    for (const std::string_view kind : std::span(problem_kind::kAll).subspan(2)) Complain(kind, "JFK", CityOf("SIN").id);
+    for (const std::string_view kind : std::span(problem_kind::kAll).subspan(2))
+        Complain(kind, "JFK", CityOf("SIN").id);
     Inbox().AddProblem(problem_kind::kLongWait, CityOf("JFK").id, 3, 1.0f, CityOf("SIN").id);
     Inbox().ShowAllProblems();
     EXPECT_TRUE(Panel().badge->IsShown());
