@@ -2,6 +2,7 @@
 #include "company/banks/Banks.h"
 #include "company/books/Milestones.h"
 #include "engine/scene/Time.h"
+#include "sim/routes/LineRoad.h"
 
 namespace airline {
 namespace {
@@ -14,8 +15,9 @@ protected:
     void SetUp() override {
         world.tuning.levelTraffic = {1000, 3000, 6000, 10'000, 20'000};
         world.tuning.levelAssets = {1'000'000, 3'000'000, 6'000'000, 10'000'000, 20'000'000};
-        world.company.books = {.constantPersonal = 10, .personalOnCity = {1, 2, 5, 7, 9}, .salaryOnWeek = 1000};
-        Start();
+        world.company.books = {
+            .constantPersonal = 10, .personalOnCity = {1, 2, 5, 7, 9}, .salaryOnWeek = 1000};
+        game.Start(world);
     }
 
     static MyCompany::Series SeriesOf(std::initializer_list<std::int64_t> values) {
@@ -24,7 +26,9 @@ protected:
         return series;
     }
 
-    static void SetTraffic(int passengers) { Hub().CityAt(0).saved.passangerTrafficYour = {{.count = passengers}}; }
+    static void SetTraffic(int passengers) {
+        Hub().CityAt(0).saved.passangerTrafficYour = {{.count = passengers}};
+    }
 
     /// Waits until a refresh is allowed again, and asks for one.
     void Refresh() {
@@ -46,17 +50,17 @@ TEST_F(Books, SalariesAndLoansCountASeventhAndAWeekdayIsClearedAlone) {
 
 TEST_F(Books, StaffGrowsWithTheCitiesServedAndTheHighestClassOnEachRoute) {
     EXPECT_EQ(Company().CalculateSalary(), 10'000);
-    for (const int other : {1, 2, 3}) Connect(0, other, 2);
+    for (const int other : {1, 2, 3}) game.Connect(0, other, 2);
     EXPECT_EQ(Company().GetCountPersonalsOnCities(), 40);
     EXPECT_EQ(Company().CalculateSalary(), 50'000);
 
-    Hub().roads.front()->saved.airplanes.push_back(Own(0)->id);
+    Hub().roads.front()->saved.airplanes.push_back(TestGame::Own(0)->id);
     EXPECT_EQ(Company().GetCountPersonalsOnCities(), 40);
 }
 
 TEST_F(Books, AssetsLeaveOutLeasesAndAnOverdraftAndLoansCountTwice) {
-    const Money worth = Own(1)->obj->minCostUsed;
-    Own(2)->isLeasing = true;
+    const Money worth = TestGame::Own(1)->obj->minCostUsed;
+    TestGame::Own(2)->isLeasing = true;
     Company().myCredits = {std::make_shared<BankItem>(BankItem{.summ = 300})};
     Hub().myMoney = 1000;
     EXPECT_EQ(Company().GetAllAssets(), worth + 1000);
@@ -99,7 +103,9 @@ TEST_F(Books, TheLevelBarsMeasureFromTheLastThreshold) {
         int level, traffic;
         Money assets;
         float trafficShare, assetsShare;
-    } cases[] = {{0, 250, 500'000, 0.25f, 0.5f}, {1, 2500, 1'500'000, 0.75f, 0.25f}, {2, 1500, 0, -0.5f, 0},
+    } cases[] = {{0, 250, 500'000, 0.25f, 0.5f},
+                 {1, 2500, 1'500'000, 0.75f, 0.25f},
+                 {2, 1500, 0, -0.5f, 0},
                  {4, 30'000, 20'000'000, 2, 1}};
     for (const auto& row : cases) {
         const MyCompany::Standing standing = MyCompany::StandingAt(row.level, row.traffic, row.assets);
@@ -111,7 +117,8 @@ TEST_F(Books, TheLevelBarsMeasureFromTheLastThreshold) {
 TEST(Milestones, AreReachedAtTheirThresholds) {
     EXPECT_THAT((Milestones{.traffic = 19'999, .profit = 999'999}.Reached()), ElementsAre("traffic_5k"));
     EXPECT_THAT((Milestones{20'000, 1'000'000, 50, 1'000'000, 1'000'000'000}.Reached()),
-                ElementsAre("traffic_5k", "traffic_20k", "profit_1m", "10_routes", "50_routes", "earn_1m", "assets_1"));
+                ElementsAre("traffic_5k", "traffic_20k", "profit_1m", "10_routes", "50_routes", "earn_1m",
+                            "assets_1"));
 }
 
 TEST_F(Books, ALevelIsAnnouncedOnceAndRefreshesAreSpacedOut) {
@@ -142,7 +149,7 @@ TEST_F(Books, TheWinNeedsBothBarsFullAndComesOnceInAGame) {
     EXPECT_EQ(reach(20'000, 20'000'000), 1);
     EXPECT_EQ(reach(20'000, 20'000'000), 1);
 
-    Reload();
+    game.SaveAndReload();
     Company().won.Connect([&] { ++wins; });
     EXPECT_EQ(reach(20'000, 20'000'000), 1);
 }
@@ -175,13 +182,13 @@ TEST_F(Books, SurviveASave) {
     Company().SetYearStatTraffic(18);
     const auto everything = [] {
         const MyCompany& books = Company();
-        return std::array{engine::ToJson(books.values), engine::ToJson(books.lawyerStat),
-                          engine::ToJson(books.myCredits), engine::ToJson(books.previewMoney),
+        return std::array{engine::ToJson(books.values),          engine::ToJson(books.lawyerStat),
+                          engine::ToJson(books.myCredits),       engine::ToJson(books.previewMoney),
                           engine::ToJson(books.yearStatRevenue), engine::ToJson(books.yearStatFly),
                           engine::ToJson(books.yearStatTraffic), engine::ToJson(Banks::instance->items)};
     };
     const auto before = everything();
-    Reload();
+    game.SaveAndReload();
     EXPECT_EQ(everything(), before);
 }
 

@@ -8,10 +8,11 @@ namespace {
 class Funding : public CompanyTest {
 protected:
     void SetUp() override {
-        world.company.banks = {.maxBanks = 6, .nameBanks = {"m_800"}, .templates = {{1, 5000, 9000, 4, 6, 1, 3}}};
+        world.company.banks = {
+            .maxBanks = 6, .nameBanks = {"m_800"}, .templates = {{1, 5000, 9000, 4, 6, 1, 3}}};
         world.tuning.sumSupport = 1'000'000;
         world.tuning.monthsSupport = 3;
-        Start();
+        game.Start(world);
     }
 
     static BankItemPtr Borrow(Money sum, float percent, int years) {
@@ -97,7 +98,7 @@ TEST_F(Funding, ACitySignsOnceAndOnlyForARouteThatExists) {
     desk.BeginOffer(city);
     EXPECT_FALSE(desk.CanSign());
 
-    Connect(0, 1);
+    const AirplanePtr airplane = game.Connect(0, 1);
     Hub().myMoney = 0;
     desk.BeginOffer(city);
     desk.ChooseSum(2);
@@ -106,7 +107,7 @@ TEST_F(Funding, ACitySignsOnceAndOnlyForARouteThatExists) {
     EXPECT_EQ(Hub().myMoney, 1'800'000);
     EXPECT_EQ(city.saved.support.timer, 6696);
 
-    Disconnect(0, 1);
+    game.Withdraw(airplane);
     EXPECT_EQ(Company().GetLawyerStatSum().valuePenalitySupport, 2'340'000);
 }
 

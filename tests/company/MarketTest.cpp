@@ -12,14 +12,15 @@ protected:
     void SetUp() override {
         world.airplanes = WorldData::Shipped().airplanes;
         world.company.market = WorldData::Shipped().company.market;
-        Start();
+        game.Start(world);
     }
 
     static ShopAirplines& Shop() { return *ShopAirplines::instance; }
 
     static std::vector<AirplanePtr> Offers(int category) {
         std::vector<AirplanePtr> offers = Hub().shopAirplanes;
-        std::erase_if(offers, [&](const auto& offer) { return ShopAirplines::CategoryOf(*offer) != category; });
+        std::erase_if(offers,
+                      [&](const auto& offer) { return ShopAirplines::CategoryOf(*offer) != category; });
         return offers;
     }
 };
@@ -30,12 +31,12 @@ TEST_F(Market, IsStockedOnceWithTheTutorialsAirplaneAmongTheOffers) {
     EXPECT_EQ(third.objID, Shop().initAirplanes.at(2));
 
     const std::string before = engine::ToJson(Hub().shopAirplanes);
-    Reload();
+    game.SaveAndReload();
     EXPECT_EQ(engine::ToJson(Hub().shopAirplanes), before);
 }
 
 TEST_F(Market, PricesEachCategoryByItsOwnRule) {
-    for (int day = 0; day < 100; ++day) Shop().GenerateAiplanes();
+    for (int day = 0; day < 300; ++day) Shop().GenerateAiplanes();
     for (const int category : {0, 1, 2}) ASSERT_EQ(std::ssize(Offers(category)), Shop().maxAirplanes);
 
     for (const AirplanePtr& offer : Offers(ShopAirplines::kUsed)) {
@@ -84,18 +85,18 @@ TEST_F(Market, TheMakersPricesAreKeptUntilTheirRangeChanges) {
               std::ranges::count(world.airplanes, 2022, &AirplanePlorvant::yearMax));
 
     first()->cost = 1;
-    Reload();
+    game.SaveAndReload();
     EXPECT_EQ(first()->cost, 1);
     Shop().airplanesManufacture.pop_back();
-    Reload();
+    game.SaveAndReload();
     EXPECT_EQ(first()->cost, listPrice + listPrice / 5);
 }
 
 TEST_F(Market, BuildsAndRepairsEndOnGameTime) {
-    const AirplanePtr ordered = Own(0);
+    const AirplanePtr ordered = TestGame::Own(0);
     ordered->isManufacture = ordered->isShowNew = true;
     ordered->timerManufacture = 2;
-    const AirplanePtr broken = Own(1);
+    const AirplanePtr broken = TestGame::Own(1);
     broken->repair = {.isBroken = true, .timerRepaire = 4, .rangeRepaireDefault = 6, .isRepairing = true};
 
     game.RunHours(3);

@@ -16,7 +16,7 @@ class Problems : public CompanyTest {
 protected:
     void SetUp() override {
         world.company.problems = WorldData::Shipped().company.problems;
-        Start();
+        game.Start(world);
         // Problems run on seconds. With the calendar stopped, nothing else moves money.
         TimeController::instance->speed = 0;
         Hub().myMoney = 0;
@@ -90,7 +90,8 @@ TEST_P(ClaimEnding, CostsMoneyOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Each, ClaimEnding,
-    testing::Values(Ending{"Paid", 50, Pay, kPayNow}, Ending{"Lost", 100, Sue, kInCourt, problem_kind::kPassengersWon},
+    testing::Values(Ending{"Paid", 50, Pay, kPayNow},
+                    Ending{"Lost", 100, Sue, kInCourt, problem_kind::kPassengersWon},
                     Ending{"Won", 0, Sue, 0, problem_kind::kPassengersLost},
                     Ending{"PaidAsCase", 50, PayInCourtTab, kPayNow},
                     Ending{"LostAsCase", 100, SueInCourtTab, kInCourt, problem_kind::kPassengersWon},
@@ -102,17 +103,19 @@ TEST_F(Problems, LikeOnesMergeAndWaitUnseenForTheWeeksEnd) {
     Inbox().AddProblem(kLostBaggage, 1, 10, 0, 2, 40);
     const float seconds = Find(kLostBaggage)->timer;
     Inbox().AddProblem(kLostBaggage, 2, 20, 0, 3, 60);
-    for (const int otherCity : {1, 1, 2}) Inbox().AddProblem(problem_kind::kDearTicket, 0, 4, 1.5f, otherCity);
+    for (const int otherCity : {1, 1, 2})
+        Inbox().AddProblem(problem_kind::kDearTicket, 0, 4, 1.5f, otherCity);
     Inbox().AddProblem("unheard_of", 0, 1, 1.0f, -1);
     game.RunSeconds(1);
-    Reload();
+    game.SaveAndReload();
 
     ASSERT_EQ(Inbox().problems.size(), 3U);
     const Problem& claim = *Find(kLostBaggage);
     EXPECT_EQ(std::tuple(claim.pay1, claim.pay2, claim.count, claim.percent, claim.timer, claim.isShow),
               std::tuple(3, 30, 5, 40, seconds, false));
     const ProblemPtr complaint = Find(problem_kind::kDearTicket);
-    EXPECT_EQ(std::tuple(complaint->count, complaint->value, complaint->countWasAdded), std::tuple(8, 3.0f, 2));
+    EXPECT_EQ(std::tuple(complaint->count, complaint->value, complaint->countWasAdded),
+              std::tuple(8, 3.0f, 2));
 
     Inbox().ShowAllProblems();
     EXPECT_EQ(complaint->timer, 150);
@@ -149,7 +152,7 @@ TEST_F(Problems, DefaultsAddUpInTheHistoryAndATrialOverwritesIt) {
     RevealedClaim(0, 0, 5);
     RevealedClaim(1, 100, 7);
     answer::TryCase(CourtCase::Pending(kLostBaggage));
-    Reload();
+    game.SaveAndReload();
     EXPECT_EQ(history(), R"([{"keyLang":"m_265","description":"m_268","count":5,"count2":7,"sum":30000}])");
 }
 

@@ -10,10 +10,10 @@ namespace {
 constexpr int kInTheWay = 0;
 constexpr int kFarOff = 1;
 
-/// Eastwards along the equator, four degrees to a point.
+/// Eastwards along the equator, two degrees to a point.
 CyclonData Track(std::string id, int points) {
     CyclonData track{.id = std::move(id)};
-    for (int point = 0; point < points; ++point) track.pos.emplace_back(0, 4 * point);
+    for (int point = 0; point < points; ++point) track.pos.emplace_back(0, 2 * point);
     return track;
 }
 
@@ -22,7 +22,7 @@ void PlaceInTheWay(WorldData& world) {
     city.latitude = 1;
     city.longitude = 24;
     city.timerRestoreAfterHuricane = 1;
-    world.company.tracks = {Track("long", 16), Track("other", 16), Track("short", 5), Track("dot", 1)};
+    world.company.tracks = {Track("long", 32), Track("other", 32), Track("short", 5), Track("dot", 1)};
     world.company.storms = {.chanceCreate = 0, .speed = 1, .speedBeginAndFinish = 1};
 }
 
@@ -42,7 +42,7 @@ class Storms : public CompanyTest {
 protected:
     void SetUp() override {
         PlaceInTheWay(world);
-        Start();
+        game.Start(world);
     }
 
     static float Estimate() { return Weather().GetHitCityHuricane(kInTheWay)->timeToHit; }
@@ -56,7 +56,7 @@ TEST_F(Storms, OneIsAnnouncedHitsPassesAndFadesThroughASave) {
     EXPECT_EQ(Weather().GetHitCityHuricane(kFarOff), nullptr);
 
     game.RunHours(3);
-    Reload();
+    game.SaveAndReload();
     EXPECT_GT(Estimate(), 0);
     EXPECT_LT(Estimate(), first);
     EXPECT_FALSE(Target().hadHuricane);
@@ -77,15 +77,13 @@ TEST_F(Storms, OneIsAnnouncedHitsPassesAndFadesThroughASave) {
 }
 
 TEST_F(Storms, DeparturesAreHeldWhileOneCoversTheCity) {
-    Connect(kInTheWay, kFarOff, 4);
-    const AirplanePtr airplane = Hub().myAirplanes.back();
-    ASSERT_FALSE(airplane->IsAirborne());
-    airplane->tempValues.timerToStartFlight = 1000;
+    Hub().CityAt(kInTheWay).isCanDeparture = false;
+    const AirplanePtr airplane = game.Connect(kInTheWay, kFarOff, 4);
     const engine::Handle<Huricane> storm = Launch("long");
     ASSERT_TRUE(game.RunUntil([] { return Target().hadHuricane; }));
 
     storm->speed = 1e-6f;
-    airplane->tempValues.timerToStartFlight = 0;
+    Hub().CityAt(kInTheWay).isCanDeparture = true;
     EXPECT_FALSE(game.RunUntil([&] { return airplane->IsAirborne(); }, 10));
     storm->speed = 1;
     EXPECT_TRUE(game.RunUntil([&] { return airplane->IsAirborne(); }));
@@ -105,7 +103,7 @@ TEST_F(Storms, ASavedOneWithoutItsTrackIsDroppedAlone) {
     Launch("long");
     game.RunHours(3);
     Weather().huricanesSaved.front()->idHuricane = "forgotten";
-    Reload();
+    game.SaveAndReload();
     ASSERT_EQ(Weather().huricanesSaved.size(), 1U);
     EXPECT_EQ(Weather().huricanesSaved.front()->idHuricane, "long");
     EXPECT_TRUE(game.RunUntil([] { return Target().hadHuricane; }));
@@ -137,7 +135,7 @@ TEST(StormThread, MarksCitiesAndServesCountsBesideTheMainThreadUnlessPaused) {
         Launch("long");
     });
     // The storm waits over the city, because the thread does not follow the virtual clock.
-    ASSERT_TRUE(game.RunUntil([] { return Weather().huricanesSaved.at(0)->currentPoint == 7; }));
+    ASSERT_TRUE(game.RunUntil([] { return Weather().huricanesSaved.at(0)->currentPoint == 12; }));
     change([] { Weather().huricanes.at(0)->speed = 1e-6f; });
     ASSERT_TRUE(game.RunUntil([&] { return Target().hadHuricane && passes > 0; }));
 
@@ -155,13 +153,16 @@ TEST(TrackImport, GathersLinesByStormAndSkipsTheUnreadable) {
     const engine::TemporaryHome home;
     const engine::log::Capture log;
     const auto line = [](const char* id, const char* name, const char* latitude, const char* longitude) {
-        return fmt::format(R"("{}","","","","","{}","","","{}","{}")" "\r\n", id, name, latitude, longitude);
+        return fmt::format(R"("{}","","","","","{}","","","{}","{}")"
+                           "\r\n",
+                           id, name, latitude, longitude);
     };
     const std::filesystem::path file = home.Path() / "tracks.csv";
     engine::WriteFile(file, "header\n" + line("a", "ADA", "1.5", "-2") + line("b", "BEN", "?", "0") +
                                 line("a", "ADA", "3", "4.25"));
-    EXPECT_EQ(engine::ToJson(ImportTracks(file, 1)),
-              engine::ToJson(std::vector<CyclonData>{{"a", "ADA", {{1.5f, -2}, {3, 4.25f}}}, {"b", "BEN", {}}}));
+    EXPECT_EQ(
+        engine::ToJson(ImportTracks(file, 1)),
+        engine::ToJson(std::vector<CyclonData>{{"a", "ADA", {{1.5f, -2}, {3, 4.25f}}}, {"b", "BEN", {}}}));
     EXPECT_TRUE(log.Contains("count: 1"));
     EXPECT_TRUE(ImportTracks(file, 4).empty());
     EXPECT_THROW(ImportTracks(file, 0), std::runtime_error);

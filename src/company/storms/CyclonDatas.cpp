@@ -29,7 +29,7 @@ void AddLine(std::vector<CyclonData>& tracks, std::string_view line) {
     if (latitude && longitude) {
         track.pos.emplace_back(*latitude, *longitude);
     } else {
-        engine::log::Warning("Not a position: {}/{}", raw[kLatitude], raw[kLongitude]);
+        engine::log::Warning("Not a position: {}/{}", raw[kLatitude], engine::Trim(raw[kLongitude]));
     }
 }
 
