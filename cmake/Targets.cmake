@@ -1,12 +1,16 @@
+set(AIRLINE_GAME_HEADERS
+  <boost/container/small_vector.hpp> <engine/io/Json.h> <engine/scene/Object.h> <engine/ui/Ui.h>)
+
 # Compiles the headers that nearly every file uses once, for all targets.
 function(airline_precompile target)
   file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/Empty.cpp" CONTENT "")
   add_library(${target} OBJECT "${CMAKE_BINARY_DIR}/Empty.cpp")
-  target_link_libraries(${target} PRIVATE fmt::fmt glm::glm Threads::Threads)
+  target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${target} PRIVATE Boost::headers fmt::fmt glm::glm Threads::Threads)
   target_precompile_headers(${target} PRIVATE
     <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory>
-    <optional> <span> <string> <unordered_map> <vector> <fmt/format.h> <glm/glm.hpp>
-    <glm/gtc/quaternion.hpp> ${ARGN})
+    <mutex> <numeric> <optional> <ranges> <set> <span> <stop_token> <string> <unordered_map>
+    <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
 endfunction()
 
 # Every source below `folder`, except the entry points of programs.
@@ -22,5 +26,9 @@ function(airline_layer name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${ARGN})
-  target_precompile_headers(${name} REUSE_FROM common_headers)
+  if(name STREQUAL engine)
+    target_precompile_headers(${name} REUSE_FROM common_headers)
+  else()
+    target_precompile_headers(${name} REUSE_FROM game_headers)
+  endif()
 endfunction()

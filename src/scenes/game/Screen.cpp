@@ -22,6 +22,7 @@
 #include "screens/problems/ProblemsPanel.h"
 #include "screens/routes/MyRoutes.h"
 #include "screens/support/SupportPanel.h"
+#include "screens/tutorial/Tutorial.h"
 
 namespace airline {
 
@@ -51,6 +52,7 @@ void AddScreen(engine::Object& scene) {
     BuildPenalty(screen, layers);
     BuildEndings(screen, layers);
 
+    BuildTutorial(screen, layers);
     BuildPauseMenu(screen, layers);
 }
 

@@ -14,7 +14,8 @@ struct ScreenLayers {
     ui::Ref<> side;
     /// The same area, over both of those.
     ui::Ref<> over;
-    /// The whole screen, for modal boxes.
+    /// The whole screen: for the tutorial, and over that for modal boxes.
+    ui::Ref<> lessons;
     ui::Ref<> dialogs;
     /// For what follows the pointer. It takes no input.
     ui::Ref<> tips;

@@ -1,13 +1,19 @@
 #include "screens/game/ScreenPresenter.h"
 
 #include "app/text/StringExtensions.h"
+#include "screens/cities/AllCities.h"
+#include "screens/city/CityPanel.h"
+#include "screens/city/CityPassengers.h"
 #include "screens/city/TerminalNotices.h"
+#include "screens/fleet/MyAirplanes.h"
 #include "screens/game/GameUI.h"
 #include "screens/hover/HoverCards.h"
 #include "screens/notices/LeftMessageControl.h"
 #include "screens/pause/PauseMenu.h"
 #include "screens/problems/PenalityPayUI.h"
+#include "screens/problems/ProblemsPanel.h"
 #include "screens/routes/MyRoutes.h"
+#include "screens/tutorial/Tutorial.h"
 #include "sim/GameController.h"
 
 namespace airline {
@@ -15,6 +21,17 @@ namespace {
 
 GameUI& Screen() {
     return *GameUI::instance;
+}
+
+engine::Routine OpenUnseen(ui::Ref<> panel, ui::Action open) {
+    panel->opacity = 0;
+    panel->Show();
+    open();
+    co_await engine::Seconds(0.5);
+    panel->Hide();
+    panel->opacity = 1;
+    co_await engine::EndOfFrame();
+    co_await engine::EndOfFrame();
 }
 
 }  // namespace
@@ -58,6 +75,22 @@ void ScreenPresenter::RouteDeleted() {
 
 void ScreenPresenter::CreateOpenCalculateUI() {
     Screen().hoverCards->CreateOpenCalculateUI();
+}
+
+engine::Routine ScreenPresenter::PrebuildLists() {
+    AllCities& cities = *AllCities::instance;
+    cities.isStartOpen = true;
+    co_await OpenUnseen(cities.panelCities, [&] { cities.OpenPanelCities(); });
+    cities.isStartOpen = false;
+    co_await OpenUnseen(MyAirplanes::instance->panelMyAirplanes,
+                        [] { MyAirplanes::instance->BtnMyAirplanes(true); });
+    co_await OpenUnseen(MyRoutes::instance->panel, [] { MyRoutes::instance->Open(); });
+    co_await OpenUnseen(ProblemsPanel::instance->panel, [] { ProblemsPanel::instance->Open(); });
+    co_await OpenUnseen(Screen().panelCity, [] { CityPanel::instance->passengers->CityPassengersCreate(); });
+}
+
+bool ScreenPresenter::IsTutorialOpen() const {
+    return Tutorial::instance->panel->IsShown();
 }
 
 bool ScreenPresenter::IsOpenAnyPanel() const {

@@ -16,9 +16,11 @@ public:
     void RemovePanelFullTerminal(City& city) override;
     void RouteDeleted() override;
     void CreateOpenCalculateUI() override;
+    engine::Routine PrebuildLists() override;
 
     bool IsOpenAnyPanel() const override;
     bool IsPauseOpen() const override;
+    bool IsTutorialOpen() const override;
     void PanelMessage(std::string_view text, bool localization) override;
     void ShowCreateRoad(std::string_view text) override;
     void OpenRoulete(std::string_view distance, City* from, City* to) override;

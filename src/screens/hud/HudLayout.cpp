@@ -153,6 +153,7 @@ ScreenLayers BuildHud(GameUI& screen) {
                        .Pad(besideTheRail)
                        .Bind(layers.side),
                    ui::Stack().Pad(besideTheRail).Bind(layers.over),
+                   ui::Stack().Bind(layers.lessons),
                    ui::Stack().Bind(layers.dialogs),
                    ui::Stack().IgnoresPointer().Bind(layers.tips),
                })

@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/threads/WorldLock.h"
 #include "scenes/Scenes.h"
+#include "screens/tutorial/Tutorial.h"
 
 namespace airline {
 namespace {
@@ -28,6 +29,12 @@ void HeadlessGame::Restart() {
     engine_.reset();
     engine_ = std::make_unique<engine::Engine>(options_);
     RegisterScenes();
+    engine::Use<engine::Scenes>().sceneLoaded.Connect([this](const std::string&) {
+        if (showsLessons || !Tutorial::instance) return;
+        const Tutorial& tutorial = *Tutorial::instance;
+        for (const auto* lesson : {&tutorial.startGame, &tutorial.shop, &tutorial.company, &tutorial.city})
+            lesson->SetProgress(1);
+    });
 }
 
 void HeadlessGame::LoadScene(const std::string& name) {

@@ -31,6 +31,9 @@ public:
 
     engine::Engine& GetEngine() { return *engine_; }
 
+    /// Otherwise every lesson counts as seen, so that none gets in a test's way.
+    bool showsLessons = false;
+
     engine::TemporaryHome home;
     engine::log::Capture log;
 

@@ -1,0 +1,142 @@
+#include "app/save/PlayerSaveFile.h"
+#include "engine/render/world/Camera.h"
+#include "globe/routes/RaycastCamera.h"
+#include "globe/view/CityMarker.h"
+#include "screens/airplane/AirplanePanel.h"
+#include "screens/tutorial/LessonGuide.h"
+#include "screens/tutorial/Tutorial.h"
+#include "sim/transit/ThreadPath.h"
+#include "support/game/GameScreenTest.h"
+
+namespace airline {
+namespace {
+
+class TutorialTest : public GameScreenTest {
+protected:
+    TutorialTest() { game.showsLessons = true; }
+
+    static int Step() { return Tutorial::instance->shop.Progress(); }
+    static CanvasTutorial& Spotlight() { return *CanvasTutorial::instance; }
+
+    static bool AllCitiesShow() {
+        return std::all_of(Hub().cities.begin(), Hub().cities.end(),
+                           [](const auto& city) { return CityMarker::Of(*city).IsShown(); });
+    }
+
+    void ReadLesson() {
+        ASSERT_TRUE(Tutorial::instance->panel->IsShown());
+        while (Tutorial::instance->btnNext->IsShown()) {
+            ExpectTidy("lesson-" + Tutorial::instance->title->Text());
+            driver::Click("Next");
+        }
+        driver::Click(*Tutorial::instance->btnClose);
+        game.RunFrames(3);
+    }
+
+    /// Does the one thing that the screen asks for. False when it asks for nothing.
+    bool Obey() {
+        if (RaycastCamera::instance->isMakeRoad) {
+            const auto pixel = [](const City& city) {
+                return engine::Camera::Main()->WorldToScreenPoint(city.Position());
+            };
+            engine::SaveScreenshot("lesson-route");
+            driver::Drag(pixel(CityOf("RIX")), pixel(CityOf("VNO")));
+        } else if (Tutorial::instance->panel->IsShown()) {
+            ReadLesson();
+        } else if (Spotlight().IsOpen()) {
+            ExpectTidy(fmt::format("bubble-{}", ++bubbles));
+            EXPECT_FALSE(Spotlight().bubble->CanvasRect().Overlaps(Spotlight().Highlighted()->VisibleRect()));
+            driver::Click(Spotlight().btnClose->IsShown() ? *Spotlight().btnClose
+                                                          : *Spotlight().Highlighted());
+        } else {
+            return false;
+        }
+        game.RunFrames(12);
+        return true;
+    }
+
+    void SaveAndContinue() {
+        ASSERT_TRUE(game.RunUntil([] { return GameUI::instance->BtnSave(false); }));
+        ASSERT_TRUE(
+            game.RunUntil([] { return PlayerSaveFile::saveState == PlayerSaveFile::SaveState::Saved; }));
+        game.Restart();
+        SetUp();
+    }
+
+    int bubbles = 0;
+};
+
+TEST_F(TutorialTest, FollowingTheBubblesPutsAnAirplaneToWork) {
+    while (Obey()) ASSERT_LT(bubbles, 30);
+    EXPECT_EQ(Step(), LessonGuide::kFinished);
+    EXPECT_TRUE(AllCitiesShow());
+    ASSERT_TRUE(Hub().RoadBetween(CityOf("RIX"), CityOf("VNO")));
+
+    TimeController::instance->speed = 1;
+    EXPECT_TRUE(game.RunUntil([] { return Hub().myAirplanes.at(0)->tempValues.allFlyProfit > 0; }));
+}
+
+TEST_F(TutorialTest, LessonGoesOnAfterASaveAndALoadAtEveryStep) {
+    int savedAt = LessonGuide::kSkipped;
+    for (int round = 0; round < 60 && Step() != LessonGuide::kFinished; ++round) {
+        if (Step() > savedAt) {
+            savedAt = Step();
+            SaveAndContinue();
+            EXPECT_EQ(Step(), savedAt);
+            EXPECT_TRUE(!Spotlight().IsOpen() && AllCitiesShow());
+        }
+        if (Obey()) continue;
+
+        // After a load the player finds the way back to where the lesson was.
+        if (Step() == LessonGuide::kBuying) {
+            Open(MainPanel::Market);
+            driver::Click(Hub().GetAirplaneObj(1042)->nameAirplane);
+        } else if (Step() == LessonGuide::kPricing) {
+            GameUI::instance->OpenPanelAirplane(Hub().myAirplanes.at(0), false);
+            driver::Click(*AirplanePanel::instance->flight.btnTicketAirplane);
+        } else {
+            Open(Hub().roads.empty() ? MainPanel::MyAirplanes : MainPanel::Routes);
+            game.RunFrames(10);
+            if (Step() == LessonGuide::kReading && !Spotlight().IsOpen())
+                driver::Click(*driver::Find("RIX")->Parent());
+        }
+        game.RunFrames(12);
+    }
+    EXPECT_EQ(Step(), LessonGuide::kFinished);
+}
+
+TEST_F(TutorialTest, CompanyLessonVisitsTenPlacesOnce) {
+    driver::Click("Skip");
+    Open(MainPanel::Company);
+    while (Obey()) ASSERT_LT(bubbles, 30);
+    EXPECT_EQ(bubbles, 10);
+    Open(MainPanel::Company);
+    Open(MainPanel::Company);
+    EXPECT_FALSE(Obey());
+}
+
+TEST_F(TutorialTest, MissingTargetOrEscapeNeverLeavesThePlayerStuck) {
+    Obey();
+    Obey();
+    Hub().myMoney = 0;
+    for (int action = 0; action < 4; ++action) Obey();
+    EXPECT_TRUE(AirplanePanel::instance->panelAirplane->IsShown());
+    EXPECT_FALSE(Spotlight().IsOpen()) << "the buy button cannot be pressed";
+
+    Hub().shopAirplanes.clear();
+    GameUI::instance->ShopAirplanes(true);
+    LessonGuide::OpenTutAirplane();
+    EXPECT_FALSE(Spotlight().IsOpen()) << "the offer is gone";
+
+    Tutorial::instance->shop.SetProgress(LessonGuide::kRouting);
+    GameUI::instance->ClearScreen();
+    RaycastCamera::instance->MakeRoad(true, GameUI::instance->currentAirplane);
+    GameUI::instance->ShowCreateRoad("Draw");
+    game.RunFrames(2);
+    EXPECT_FALSE(AllCitiesShow());
+    driver::Press(engine::Key::Escape);
+    EXPECT_TRUE(AllCitiesShow());
+}
+
+}  // namespace
+}  // namespace airline
