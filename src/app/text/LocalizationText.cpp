@@ -6,6 +6,8 @@ namespace airline {
 
 void LocalizationText::Awake() {
     LocalizationManager::languageChanged.Connect(*this, [this] { _Update(); });
+    // Start comes a frame after a hidden label is first shown, which would then be drawn blank once.
+    _Update();
 }
 
 void LocalizationText::_Update() {

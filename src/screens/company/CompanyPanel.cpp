@@ -44,10 +44,9 @@ void FillClasses(const std::vector<CompanyPanel::AirplaneStat>& rows, const std:
 }
 
 /// The month in which a week of the chart began; 0 when that is not known.
-int MonthOf(int week, int weeks) {
+int MonthOf(int week) {
     const MyCompany::Series& traffic = MyCompany::instance->yearStatTraffic;
-    const int index = week + engine::Count(traffic) - weeks;
-    return index >= 0 && index < engine::Count(traffic) ? traffic[index].month : 0;
+    return week >= 0 && week < engine::Count(traffic) ? traffic[week].month : 0;
 }
 
 }  // namespace
@@ -165,10 +164,12 @@ void CompanyPanel::FillChart() const {
         graphRevenue->AddPoint(kFlightCostLine, week, static_cast<double>(points[week].fly));
         graphRevenue->AddPoint(kTrafficLine, week, static_cast<double>(points[week].traffic));
     }
-    graphRevenue->formatDate = [weeks](int week) {
-        const int month = MonthOf(week, weeks);
-        const bool beginsMonth = month != 0 && month != MonthOf(week - 1, weeks);
-        return beginsMonth ? LocalizationManager::GetWord(text::Month(month)) : "";
+    // Over a long stretch there is room for every other month only.
+    const int monthStep = weeks > MyCompany::kWeeksKept / 2 ? 2 : 1;
+    graphRevenue->formatDate = [monthStep](int week) {
+        const int month = MonthOf(week);
+        const bool isNamed = month != 0 && month != MonthOf(week - 1) && month % monthStep == 0;
+        return isNamed ? LocalizationManager::GetWord(text::Month(month)) : "";
     };
 
     const bool hasFigures =
@@ -180,7 +181,7 @@ void CompanyPanel::FillChart() const {
 void CompanyPanel::OnPointOnGraph(const std::string& category, int index) {
     namePointHover = category;
     if (category != kFlightCostLine) return;
-    const int month = MonthOf(index, engine::Count(graphRevenue->GetCategory(category).points));
+    const int month = MonthOf(index);
     if (month != 0) GameUI::instance->PanelMessage(text::Month(month), true);
 }
 

@@ -7,6 +7,13 @@
 #include "sim/Markup.h"
 
 namespace airline {
+namespace {
+
+std::string Bold(const std::string& text) {
+    return "<b>" + text + "</b>";
+}
+
+}  // namespace
 
 void ProblemCourtUI::Set(CourtCase open, std::string titleKey) {
     courtCase = std::move(open);
@@ -23,7 +30,7 @@ void ProblemCourtUI::ShowCase() {
                                                {"{city}", ""},
                                                {"{value}", ""}});
     };
-    text->SetText(fill(titleKey_));
+    text->SetText(Bold(fill(titleKey_)));
     textClaimed->SetText(fill(text::kCourtClaimed));
 }
 
@@ -34,9 +41,9 @@ void ProblemCourtUI::Update() {
 
 void ProblemCourtUI::SetHistory(const ProblemHistory& history) const {
     const std::string paid = history.sum > 0 ? markup::RedMoney(history.sum) : StringExtensions::ToUSD(0);
-    text->SetText(
-        LocalizationManager::GetWord(history.keyLang) + " " +
-        LocalizationManager::Fill(history.description, {{"{count2}", std::to_string(history.count2)},
+    // The first claim of a kind that is lost by default is recorded without a description.
+    const std::string description = history.description.empty() ? text::kCaseIgnored : history.description;
+    text->SetText(Bold(LocalizationManager::GetWord(history.keyLang)) + " " + LocalizationManager::Fill(description, {{"{count2}", std::to_string(history.count2)},
                                                         {"{count}", std::to_string(history.count)},
                                                         {"{sum}", paid}}));
     textClaimed->Hide();

@@ -74,12 +74,10 @@ ui::Node Filters(ProblemsPanel& inbox) {
         [&inbox](const auto& actives) { inbox.LevelFilter(actives); });
     const ui::Node continents =
         FilterContinent::Layout(FilterContinent::TypePanel::Problems, inbox.filterContinent,
-                                [&inbox](int value) { inbox.FilterContinent(value); });
-    return ui::Column({ui::Row({FilterDropdown::Layout(inbox.filterDropdown).Width(230), search, levels,
-                                ui::TextButton(
-                                    text::kProblemsClear, [&inbox] { inbox.HideAll(); }, "delete_sweep")})
-                           .Gap(ui::kGap),
-                       continents})
+                                [&inbox](int value) { inbox.FilterContinent(value); }).Grow();
+    const ui::Node clear = ui::TextButton(text::kProblemsClear, [&inbox] { inbox.HideAll(); }, "delete_sweep");
+    return ui::Column({ui::Row({FilterDropdown::Layout(inbox.filterDropdown).Width(280), search, levels}).Gap(ui::kGap),
+                       ui::Row({continents, clear})})
         .Gap(8);
 }
 

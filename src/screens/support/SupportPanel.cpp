@@ -39,7 +39,7 @@ void SupportPanel::Open(City& city) {
 }
 
 void SupportPanel::Update() {
-    if (!img || !img->Owner().IsActiveInHierarchy() || !SupportCity::instance->city) return;
+    if (!SupportCity::instance->city || !img->Owner().IsActiveInHierarchy()) return;
     const CitySave::Support& contract = SupportCity::instance->city->saved.support;
     img->SetFillAmount(contract.defaultTimer > 0 ? contract.timer / contract.defaultTimer : 0);
 }

@@ -49,7 +49,7 @@ ui::Node SupportPanel::Block() {
                           .Pad(ui::kGap, 0)
                           .Surface(ui::kCardBox)
                           .Hidden()
-                          .Bind(support.blockContract)});
+                          .Bind(support.blockContract)}).Grow();
 }
 
 void BuildSupport(GameUI& screen, const ScreenLayers& layers) {

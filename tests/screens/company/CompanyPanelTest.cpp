@@ -86,9 +86,7 @@ TEST_F(CompanyPanelTest, ANewCompanyHasNoChartYet) {
 
 TEST_F(CompanyPanelTest, HintsNameTheMonthAndTheLegalCosts) {
     BookAYear();
-    // Series of different lengths meet at the newest week.
-    Books().yearStatTraffic.erase(Books().yearStatTraffic.begin(), Books().yearStatTraffic.begin() + 4);
-    Books().yearStatTraffic.back().month = 7;
+    Books().yearStatTraffic.resize(30);
     PayPenalty(&MyCompany::LawyerStat::valueHoutel, 1234);
     Open(MainPanel::Company);
 
@@ -100,9 +98,9 @@ TEST_F(CompanyPanelTest, HintsNameTheMonthAndTheLegalCosts) {
     ExpectTidy("company-lawyers");
     driver::Hover(*Report().balance);
 
-    const auto& points = Report().graphRevenue->GetCategory(CompanyPanel::kFlightCostLine).points;
-    Report().graphRevenue->pointHovered.Emit(CompanyPanel::kFlightCostLine,
-                                             static_cast<int>(points.size()) - 1);
+    // The months come from the traffic series, which may be the shorter one.
+    Report().graphRevenue->pointHovered.Emit(CompanyPanel::kFlightCostLine, 40);
+    Report().graphRevenue->pointHovered.Emit(CompanyPanel::kFlightCostLine, 24);
     EXPECT_TRUE(driver::Find("July"));
     Report().Close();
     game.RunFrames(1);

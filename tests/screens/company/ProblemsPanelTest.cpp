@@ -158,6 +158,7 @@ TEST_F(ProblemsPanelTest, ACourtRowAsksOnlyForTheClaimsThatAreStillOpen) {
     Inbox().problems.front()->timer = 0;
     game.RunFrames(2);
     EXPECT_TRUE(driver::Find("Passengers: 6. They are asking for 20,000.00$."));
+    EXPECT_TRUE(driver::Find("Lost baggage Claims lost unanswered: 1. Paid 30,000.00$"));
     ExpectTidy("court");
     driver::Click("Pay them all");
     EXPECT_TRUE(driver::Find("Lost baggage Claims settled out of court: 2. Paid 20,000.00$"));

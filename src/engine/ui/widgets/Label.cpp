@@ -66,9 +66,11 @@ std::string_view Label::Name() const {
 }
 
 std::string_view Label::Body() const {
-    if (form_ == Form::WithoutIcons) return AfterSprites(text_);
+    // Line breaks at the end would only push the words off centre.
+    const std::string_view text = std::string_view(text_).substr(0, text_.find_last_not_of('\n') + 1);
+    if (form_ == Form::WithoutIcons) return AfterSprites(text);
     const std::string_view separator = form_ == Form::Whole ? std::string_view() : SeparatorIn(text_);
-    return std::string_view(text_).substr(text_.find(separator) + separator.size());
+    return text.substr(text_.find(separator) + separator.size());
 }
 
 TextStyle Label::BodyStyle() const {
