@@ -4,6 +4,7 @@
 #include "company/storms/HuricaneController.h"
 #include "engine/io/Text.h"
 #include "engine/scene/Time.h"
+#include "screens/filters/CitySearch.h"
 #include "sim/GameController.h"
 #include "sim/city/City.h"
 
@@ -108,19 +109,11 @@ void AllCities::UpdateLevelCities(const FiltersAirplaneLevelUI::Actives& objs) c
         const City& city = *row->city;
         const bool shown = objs.at(city.level) &&
                            FilterContinent::Admits(citiescCntinentFilter, city.nameIcon) &&
-                           MatchesSearch(city);
+                           MatchesSearch(city, citiesNameSearch);
         row->Owner().SetActive(shown);
         showsAny = showsAny || shown;
     }
     noteNoMatch->Show(!showsAny);
-}
-
-bool AllCities::MatchesSearch(const City& city) const {
-    const auto holds = [this](std::string_view text) {
-        return engine::ContainsIgnoringCase(text, citiesNameSearch);
-    };
-    return citiesNameSearch.empty() || holds(city.airportCode) || holds(city.cityNameLang()) ||
-           holds(std::to_string(city.level));
 }
 
 }  // namespace airline

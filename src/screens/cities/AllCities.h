@@ -56,7 +56,6 @@ private:
     void SortByName();
     void Refill();
     void ShowTerminals() const;
-    bool MatchesSearch(const City& city) const;
 
     /// The seconds since the rows were filled.
     float timerUpdate = 0;

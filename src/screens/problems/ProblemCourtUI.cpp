@@ -43,9 +43,10 @@ void ProblemCourtUI::SetHistory(const ProblemHistory& history) const {
     const std::string paid = history.sum > 0 ? markup::RedMoney(history.sum) : StringExtensions::ToUSD(0);
     // The first claim of a kind that is lost by default is recorded without a description.
     const std::string description = history.description.empty() ? text::kCaseIgnored : history.description;
-    text->SetText(Bold(LocalizationManager::GetWord(history.keyLang)) + " " + LocalizationManager::Fill(description, {{"{count2}", std::to_string(history.count2)},
-                                                        {"{count}", std::to_string(history.count)},
-                                                        {"{sum}", paid}}));
+    text->SetText(Bold(LocalizationManager::GetWord(history.keyLang)) + " " +
+                  LocalizationManager::Fill(description, {{"{count2}", std::to_string(history.count2)},
+                                                          {"{count}", std::to_string(history.count)},
+                                                          {"{sum}", paid}}));
     textClaimed->Hide();
     btnOne->Hide();
     btnTwo->Hide();

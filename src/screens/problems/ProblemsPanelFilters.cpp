@@ -2,6 +2,7 @@
 #include "app/text/LocalizationManager.h"
 #include "company/problems/MyProblems.h"
 #include "engine/math/Checked.h"
+#include "screens/filters/CitySearch.h"
 #include "screens/filters/FilterContinent.h"
 #include "screens/filters/FilterDropdown.h"
 #include "screens/problems/ProblemUIItem.h"
@@ -10,15 +11,6 @@
 #include "sim/city/City.h"
 
 namespace airline {
-namespace {
-
-bool MatchesSearch(const City& city, std::string_view search) {
-    return engine::ContainsIgnoringCase(city.airportCode, search) ||
-           engine::ContainsIgnoringCase(city.cityNameLang(), search) ||
-           engine::Contains(std::to_string(city.level), search);
-}
-
-}  // namespace
 
 void ProblemsPanel::DropdownInit() {
     const auto choose = [this](const std::string& kindId) { BtnFilter(kindId); };

@@ -74,9 +74,12 @@ ui::Node Filters(ProblemsPanel& inbox) {
         [&inbox](const auto& actives) { inbox.LevelFilter(actives); });
     const ui::Node continents =
         FilterContinent::Layout(FilterContinent::TypePanel::Problems, inbox.filterContinent,
-                                [&inbox](int value) { inbox.FilterContinent(value); }).Grow();
-    const ui::Node clear = ui::TextButton(text::kProblemsClear, [&inbox] { inbox.HideAll(); }, "delete_sweep");
-    return ui::Column({ui::Row({FilterDropdown::Layout(inbox.filterDropdown).Width(280), search, levels}).Gap(ui::kGap),
+                                [&inbox](int value) { inbox.FilterContinent(value); })
+            .Grow();
+    const ui::Node clear = ui::TextButton(
+        text::kProblemsClear, [&inbox] { inbox.HideAll(); }, "delete_sweep");
+    return ui::Column({ui::Row({FilterDropdown::Layout(inbox.filterDropdown).Width(280), search, levels})
+                           .Gap(ui::kGap),
                        ui::Row({continents, clear})})
         .Gap(8);
 }

@@ -49,7 +49,8 @@ ui::Node SupportPanel::Block() {
                           .Pad(ui::kGap, 0)
                           .Surface(ui::kCardBox)
                           .Hidden()
-                          .Bind(support.blockContract)}).Grow();
+                          .Bind(support.blockContract)})
+        .Grow();
 }
 
 void BuildSupport(GameUI& screen, const ScreenLayers& layers) {
