@@ -1,1 +1,5 @@
-int main() {}
+#include "tools/launcher/Launcher.h"
+
+int main(int argc, char** argv) {
+    return airline::RunTools({argv + 1, argv + argc});
+}

@@ -62,7 +62,8 @@ void RotateCamera::Save(SaveSnapshot& snapshot) const {
 }
 
 void RotateCamera::Update() {
-    if (ControlsPresenter::Current().IsOpenAnyPanel() || TimeController::instance->isEnter) {
+    if (ControlsPresenter::Current().IsOpenAnyPanel() ||
+        (TimeController::instance && TimeController::instance->isEnter)) {
         // Or the globe would leap by as far as the pointer travels meanwhile.
         deltaPos.reset();
         return;
