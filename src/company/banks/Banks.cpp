@@ -5,6 +5,7 @@
 #include "engine/math/Checked.h"
 #include "engine/math/Random.h"
 #include "sim/GameController.h"
+#include "sim/Lists.h"
 #include "sim/Presenter.h"
 #include "sim/save/Records.h"
 #include "sim/save/SaveSnapshot.h"
@@ -66,7 +67,7 @@ void Banks::Take(BankItemPtr offer) {
 }
 
 bool Banks::CanRepay(const BankItemPtr& loan) {
-    return std::ranges::count(MyCompany::instance->myCredits, loan) > 0 && Hub().myMoney >= loan->summ;
+    return Contains(MyCompany::instance->myCredits, loan) && Hub().myMoney >= loan->summ;
 }
 
 void Banks::Repay(BankItemPtr loan) {

@@ -5,6 +5,7 @@
 #include "company/books/MyCompany.h"
 #include "engine/math/Checked.h"
 #include "sim/GameController.h"
+#include "sim/Lists.h"
 #include "sim/Markup.h"
 #include "sim/Presenter.h"
 #include "sim/TimeController.h"
@@ -31,7 +32,7 @@ float ShareConnected(std::string_view continent) {
 }
 
 bool AreJoined(int cityId, int otherId) {
-    return std::ranges::count(Hub().CityAt(cityId).saved.citiConnections, otherId) > 0;
+    return Contains(Hub().CityAt(cityId).saved.citiConnections, otherId);
 }
 
 std::string LinkTo(int cityId) {

@@ -2,6 +2,7 @@
 
 #include "engine/math/Checked.h"
 #include "sim/GameController.h"
+#include "sim/Lists.h"
 #include "sim/city/City.h"
 
 namespace airline {
@@ -31,7 +32,7 @@ void SupportCity::ChooseSum(int option) {
 
 bool SupportCity::CanSign() const {
     return city && !city->saved.support.isSupport &&
-           std::ranges::count(city->saved.citiConnections, cityId) > 0;
+           Contains(city->saved.citiConnections, cityId);
 }
 
 void SupportCity::TakeSupport() {
