@@ -3,7 +3,6 @@
 
 #include "app/text/Keys.h"
 #include "app/text/LocalizationManager.h"
-#include "app/text/StringExtensions.h"
 #include "company/banks/Banks.h"
 #include "company/books/MyCompany.h"
 #include "company/market/ShopAirplines.h"
@@ -11,6 +10,7 @@
 #include "company/storms/HuricaneController.h"
 #include "engine/math/Checked.h"
 #include "sim/GameController.h"
+#include "sim/Markup.h"
 #include "sim/Presenter.h"
 #include "sim/TimeController.h"
 #include "sim/city/City.h"
@@ -117,7 +117,7 @@ engine::Routine TimeController::_GrantsShow(std::vector<std::string> cities, std
 }
 
 void TimeController::OpenPanelGrant(const std::string& city, Money summ) {
-    const std::string sum = "<style=orange>" + StringExtensions::ToUSD(summ) + "</style>";
+    const std::string sum = markup::OrangeMoney(summ);
     Presenter::Current().Post(
         {.text = LocalizationManager::Fill(text::kGrantPaid, {{"{city}", city}, {"{sum}", sum}}),
          .sprite = engine::Sprite::Icon("redeem")});

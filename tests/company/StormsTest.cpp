@@ -3,6 +3,10 @@
 #include "company/CompanyTest.h"
 #include "company/storms/HuricaneController.h"
 #include "engine/threads/WorldLock.h"
+#include "scenes/game/GameScene.h"
+#include "screens/cities/AllCities.h"
+#include "screens/city/CityPassengers.h"
+#include "screens/game/GameUI.h"
 
 namespace airline {
 namespace {
@@ -36,6 +40,11 @@ Huricane* Launch(std::string_view track) {
 
 const CitySave& Target() {
     return Hub().CityAt(kInTheWay).saved;
+}
+
+auto Locked(const auto& work) {
+    const engine::WorldLock hold;
+    return work();
 }
 
 class Storms : public CompanyTest {
@@ -119,34 +128,47 @@ TEST_F(Storms, NoneFormsInRelaxingMode) {
     }
 }
 
-TEST(StormThread, MarksCitiesAndServesCountsBesideTheMainThreadUnlessPaused) {
+TEST(StormThread, MarksCitiesBesideTheMainThreadUnlessPaused) {
     WorldData world = QuietWorld();
     PlaceInTheWay(world);
     TestGame game({.threading = engine::Threading::Real, .seed = 1});
     game.Start(world);
 
     int passes = 0;
-    const auto change = [](const auto& edit) {
-        const engine::WorldLock hold;
-        return edit();
-    };
-    change([&, main = std::this_thread::get_id()] {
+    Locked([&, main = std::this_thread::get_id()] {
         Weather().passStarted.Connect([&passes, main] { passes += std::this_thread::get_id() != main; });
         Launch("long");
     });
     // The storm waits over the city, because the thread does not follow the virtual clock.
     ASSERT_TRUE(game.RunUntil([] { return Weather().huricanesSaved.at(0)->currentPoint == 12; }));
-    change([] { Weather().huricanes.at(0)->speed = 1e-6f; });
+    Locked([] { Weather().huricanes.at(0)->speed = 1e-6f; });
     ASSERT_TRUE(game.RunUntil([&] { return Target().hadHuricane && passes > 0; }));
 
-    const int before = change([&] {
+    const int before = Locked([&] {
         Weather().isPause = true;
         return passes;
     });
     EXPECT_FALSE(game.RunUntil([&] { return passes > before; }, 2));
-    change([] { Weather().isPause = false; });
+    Locked([] { Weather().isPause = false; });
     EXPECT_TRUE(game.RunUntil([&] { return passes > before; }));
-    change([] { Weather().passStarted.Clear(); });
+    Locked([] { Weather().passStarted.Clear(); });
+}
+
+TEST(StormThread, ServesTheCountsOfTheCityPanelAndOfTheCityList) {
+    TestGame game({.threading = engine::Threading::Real, .seed = 1});
+    game.Start(QuietWorld(), BuildGameScene);
+    const CityPassengers* passengers = nullptr;
+    Locked([&] {
+        game.GetEngine().Root().ForEach<CityPassengers>([&](CityPassengers& found) { passengers = &found; });
+        GameUI::instance->OpenMainPanel(MainPanel::Cities);
+        GameUI::instance->OpenPanelCity(Hub().CityAt(0), true);
+    });
+    EXPECT_TRUE(game.RunUntil([&] { return passengers->waitingScroll->IsShown(); }));
+    EXPECT_GT(Locked([&] { return std::ranges::max(passengers->cityCount); }), 0);
+
+    Locked([] { AllCities::instance->isThreadRuning = true; });
+    EXPECT_TRUE(game.RunUntil([] { return !AllCities::instance->isThreadRuning; }));
+    EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
 }
 
 TEST(TrackImport, GathersLinesByStormAndSkipsTheUnreadable) {

@@ -51,7 +51,12 @@ WorldData QuietWorld() {
     return world;
 }
 
-void TestGame::Start(const WorldData& world) {
+void TestGame::BuildRules(engine::Object& root, const WorldData& world) {
+    AddPools(root, AddWorld(root, world));
+}
+
+void TestGame::Start(const WorldData& world, SceneBuilder build) {
+    build_ = std::move(build);
     world_ = world;
     Load();
 }
@@ -62,7 +67,7 @@ void TestGame::Load() {
         PlayerSave::Load();
         LocalizationManager::SetLang("EN_us");
         engine::Use<engine::Scenes>().Register(
-            scene::kGame, [this](engine::Object& root) { AddPools(root, AddWorld(root, world_)); });
+            scene::kGame, [this](engine::Object& root) { build_(root, world_); });
     }
     LoadScene(scene::kGame);
     Await("the load", [] { return MyCompany::instance->isLoad; });

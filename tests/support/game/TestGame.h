@@ -15,8 +15,10 @@ class TestGame : public HeadlessGame {
 public:
     using HeadlessGame::HeadlessGame;
 
-    /// Runs the load to its end.
-    void Start(const WorldData& world);
+    using SceneBuilder = std::function<void(engine::Object&, const WorldData&)>;
+
+    /// Runs the load to its end. Pass BuildGameScene to have the globe and the screen after all.
+    void Start(const WorldData& world, SceneBuilder build = BuildRules);
     /// Writes the save file, ends the program and loads the game in a new one.
     void SaveAndReload();
     void RunHours(float hours);
@@ -29,11 +31,14 @@ public:
     void Withdraw(const AirplanePtr& airplane);
 
 private:
+    static void BuildRules(engine::Object& root, const WorldData& world);
+
     void Load();
     void Await(const char* what, const std::function<bool()>& done);
     void AwaitPaths();
 
     WorldData world_;
+    SceneBuilder build_;
 };
 
 }  // namespace airline
