@@ -31,8 +31,7 @@ void SupportCity::ChooseSum(int option) {
 }
 
 bool SupportCity::CanSign() const {
-    return city && !city->saved.support.isSupport &&
-           Contains(city->saved.citiConnections, cityId);
+    return city && !city->saved.support.isSupport && Contains(city->saved.citiConnections, cityId);
 }
 
 void SupportCity::TakeSupport() {

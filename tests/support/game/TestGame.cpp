@@ -66,8 +66,8 @@ void TestGame::Load() {
         const engine::WorldLock hold;
         PlayerSave::Load();
         LocalizationManager::SetLang("EN_us");
-        engine::Use<engine::Scenes>().Register(
-            scene::kGame, [this](engine::Object& root) { build_(root, world_); });
+        engine::Use<engine::Scenes>().Register(scene::kGame,
+                                               [this](engine::Object& root) { build_(root, world_); });
     }
     LoadScene(scene::kGame);
     Await("the load", [] { return MyCompany::instance->isLoad; });

@@ -124,8 +124,11 @@ extern "C" const char* __lsan_default_suppressions() {
 #if __has_feature(thread_sanitizer)
 /// Pango looks for fonts on threads of its own, behind GLib's locks, which the race checker cannot see.
 extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libfontconfig.so\ncalled_from_lib:libglib-2.0.so\ncalled_from_lib:libpangoft2-1."
-           "0.so\n";
+    return "called_from_lib:libfontconfig.so\n"
+           "called_from_lib:libglib-2.0.so\n"
+           "called_from_lib:libpangoft2-1.0.so\n"
+           // It sees GObject take a lock of GLib's, but not give it back.
+           "deadlock:libgobject-2.0.so\n";
 }
 #endif
 // NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)
