@@ -22,6 +22,6 @@ inline constexpr engine::LayerMask kPickable =
 namespace airline::order {
 
 /// Storms keep the order that every drawable starts with, 0.
-enum : int { kEarth = -1, kStorms, kRangeRing, kRoutes, kCities, kNames, kAirplaneShadows, kAirplanes };
+enum : int { kEarth = -1, kStorms, kRangeRing, kRoutes, kCities, kAirplaneShadows, kAirplanes, kNames };
 
 }  // namespace airline::order

@@ -23,7 +23,9 @@ The game is saved in $XDG_DATA_HOME/airline (usually ~/.local/share/airline).
 $AIRLINE_DATA names the folder of the game's own data, if that has been moved.)";
 
 int Play() {
-    for (const auto* needed : {"Lang/EN_us.xml", "audio/sounds.json", "art/icon.svg"}) {
+    for (const auto* needed :
+         {"Lang/EN_us.xml", "audio/sounds.json", "art/icon.svg", "globe/surface.jpg", "globe/coast.png",
+          "globe/ocean.png", "globe/borders-far.bin", "globe/borders-near.bin"}) {
         const std::filesystem::path file = engine::Paths::GameData(needed);
         if (engine::FileExists(file)) continue;
         fmt::print(

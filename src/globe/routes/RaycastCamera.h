@@ -5,6 +5,7 @@
 #include "engine/render/world/Decal.h"
 #include "engine/render/world/LineRenderer.h"
 #include "engine/scene/Template.h"
+#include "globe/earth/SpereControllerMove.h"
 #include "globe/routes/Arc.h"
 #include "sim/fleet/Airplane.h"
 
@@ -26,6 +27,7 @@ public:
 
     static inline engine::Handle<RaycastCamera> instance;
 
+    engine::Handle<SpereControllerMove> sphere;
     engine::Template prefabRoad;
     engine::Handle<engine::Object> parentRoad;
     engine::LayerMask layerMaskCity = 0;

@@ -83,7 +83,7 @@ void RaycastCamera::Press(City& start) {
 
     projector->SetEnabled(true);
     projector->GetTransform().SetPosition(start.Position());
-    projector->GetTransform().LookAt(engine::Vec3(0));
+    projector->GetTransform().LookAt(sphere->GetTransform().Position());
     if (const DstDecal* ring = GetSizeDecal(airplane->obj->lengthFlightReal)) {
         projector->size = {ring->width, ring->width, ring->depth};
     } else {

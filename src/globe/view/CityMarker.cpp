@@ -51,8 +51,7 @@ float CityMarker::Radius() const {
 }
 
 float CityMarker::Opacity(const engine::View& view) const {
-    const float facing = -glm::dot(glm::normalize(city_->Position()), view.Axes()[2]);
-    return IsShown() ? glm::smoothstep(0.05f, 0.2f, facing) : 0;
+    return IsShown() ? view.MarkerOpacity(city_->Position()) : 0;
 }
 
 void CityMarker::LateUpdate() {

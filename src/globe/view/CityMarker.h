@@ -24,7 +24,6 @@ public:
     void Show(bool shown) const { icon->SetActive(shown); }
     /// In points, with the outline and at rest.
     float Radius() const;
-    /// From 1 down to 0 at the edge of the globe, where markers would pile up.
     float Opacity(const engine::View& view) const;
 
     void Draw(const engine::WorldCanvas& canvas) override;

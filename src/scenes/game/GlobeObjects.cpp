@@ -96,6 +96,7 @@ void AddRouteBuilder(engine::Object& camera, engine::Decal& ring, const GameCont
     builder.layerMaskForGetPixel = engine::MaskOf(layer::kOcean);
     builder.hitColor = Earth::kOcean;
 
+    builder.sphere = hub.parentRoad->Get<SpereControllerMove>();
     builder.prefabRoad = hub.prefabRoad;
     builder.parentRoad = hub.parentRoad;
     builder.colorCreate = builder.colorCreated = look::kRoute;

@@ -13,7 +13,7 @@ void SpriteRenderer::Draw(const WorldCanvas& canvas) {
     const Vec2 pixels = size * view.PixelsPerPoint();
     if (!canvas.painter.IsVisible(Rect::Around(center, pixels * 2.0f))) return;
 
-    SpriteStyle style{.tint = color};
+    SpriteStyle style{.tint = color.WithAlpha(color.a * view.MarkerOpacity(position))};
     if (heading) {
         const Vec3 ahead = heading->transform.Forward() * view.Axes();
         style.rotation = glm::degrees(std::atan2(-ahead.x, ahead.y));

@@ -8,6 +8,11 @@ namespace {
 
 constexpr Vec2 kScreenInPoints{1280, 720};
 
+/// How squarely the ground faces the camera, as a cosine, where markers start to fade and where they have
+/// gone.
+constexpr float kMarkersFade = 0.25f;
+constexpr float kMarkersGone = 0.05f;
+
 float HalfHeight(const Lens& lens) {
     return lens.orthographic ? lens.orthographicSize : std::tan(glm::radians(lens.fieldOfView / 2));
 }
@@ -55,6 +60,12 @@ bool View::Sees(Vec3 point) const {
     const float beyond = glm::dot(offset, SightTo(point));
     return beyond <= 0 ||
            glm::dot(offset, offset) - beyond * beyond >= lens_.occluder->radius * lens_.occluder->radius;
+}
+
+float View::MarkerOpacity(Vec3 point) const {
+    if (!lens_.occluder) return 1;
+    const float facing = -glm::dot(Normalized(point - lens_.occluder->center), SightTo(point));
+    return glm::smoothstep(kMarkersGone, kMarkersFade, facing);
 }
 
 }  // namespace engine

@@ -55,6 +55,8 @@ public:
 
     /// Whether a point lies between the clip planes and is not behind the occluder. It may be off screen.
     bool Sees(Vec3 point) const;
+    /// From 1 down to 0 at the occluder's edge, where the markers that stand on it would pile up.
+    float MarkerOpacity(Vec3 point) const;
     /// The direction in which the camera looks at a point.
     Vec3 SightTo(Vec3 point) const { return lens_.orthographic ? axes_[2] : Normalized(point - position_); }
 
