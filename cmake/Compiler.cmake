@@ -9,6 +9,6 @@ endif()
 find_program(AIRLINE_CCACHE ccache)
 if(AIRLINE_CCACHE AND NOT DEFINED CMAKE_CXX_COMPILER_LAUNCHER)
   # ccache needs these allowances to cache anything that uses a precompiled header.
-  set(CMAKE_CXX_COMPILER_LAUNCHER env
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_INODECACHE=1 CCACHE_DEPEND=1
       "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime" "${AIRLINE_CCACHE}")
 endif()

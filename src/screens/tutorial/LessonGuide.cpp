@@ -125,7 +125,8 @@ void LessonGuide::OnAirplanePanel(int step) {
     const AirplanePanel& panel = *AirplanePanel::instance;
     if (step == kBuying) {
         Show({Explain(text::kBubbleYear, panel.facts.f_airplaneDate->Parent()),
-              Explain(text::kBubbleClass, panel.facts.f_airplaneClass), PointAt(panel.btnBuyAirplane)});
+              Explain(text::kBubbleClass, panel.facts.f_airplaneClass->Parent()),
+              PointAt(panel.btnBuyAirplane)});
     } else if (step == kRouting) {
         Show({PointAt(panel.btnToRoad)});
     } else if (step == kReading && panel.flight.panelCurrentFly->IsRunning()) {

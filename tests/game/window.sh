@@ -1,0 +1,39 @@
+# What the scripts that drive the real program share. They are given the program as their first argument.
+set -eu
+
+program=$1
+home=$(mktemp -d)
+game=
+trap 'cat "$home/log"; [ -z "$game" ] || kill "$game"; rm -rf "$home"' EXIT
+export XDG_DATA_HOME="$home" XDG_CONFIG_HOME="$home" XDG_CACHE_HOME="$home" SDL_AUDIODRIVER=dummy LC_ALL=C
+
+logged() {
+    grep -q -- "$1" "$home/log"
+}
+
+# Runs the rest of the line over and over until the log says $1.
+repeat_until() {
+    line=$1
+    shift
+    until logged "$line"; do
+        kill -0 "$game"
+        "$@"
+    done
+}
+
+await() {
+    repeat_until "$1" sleep 0.1
+}
+
+start() {
+    : >"$home/log"
+    "$program" 2>"$home/log" &
+    game=$!
+    await "day timer"
+}
+
+expect_clean_end() {
+    wait "$game"
+    game=
+    if logged "Exception"; then exit 1; fi
+}
