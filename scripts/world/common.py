@@ -13,7 +13,7 @@ EARTH_RADIUS_KM = 6371
 # The game's language codes, each with its locale.
 LOCALES = {
     "EN_us": "en", "RU_ru": "ru", "JP_jp": "ja", "DE_de": "de", "ES_es": "es",
-    "PT_pt": "pt_PT", "FR_fr": "fr", "IT_it": "it", "KO_ko": "ko", "CH_td": "zh_TW",
+    "PT_pt": "pt_PT", "FR_fr": "fr", "IT_it": "it", "KO_ko": "ko", "CH_td": "zh_CN",
 }
 
 

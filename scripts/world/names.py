@@ -25,7 +25,7 @@ AIRPORT_FORMS = {
     "FR_fr": ("Aéroport de {city}", "Aéroport {name}"),
     "IT_it": ("Aeroporto di {city}", "Aeroporto {name}"),
     "KO_ko": ("{city} 공항", "{name} 공항"),
-    "CH_td": ("{city}機場", "{name}機場"),
+    "CH_td": ("{city}机场", "{name}机场"),
 }
 
 # Where the preposition merges with the name that follows, or the name takes an article.

@@ -76,7 +76,7 @@ TEST(TextLayout, IsShapedAgainOnlyWhenSomethingChanges) {
     TextLayout::Create(kSentence, {}, width + 100);
     EXPECT_EQ(TextLayout::ShapedCount(), shaped);
 
-    SetTextLanguage("zh-TW");
+    SetTextLanguage("zh-Hans");
     const auto chinese = TextLayout::Create("直", {})->Glyphs().at(0);
     SetTextLanguage("ja");
     const auto japanese = TextLayout::Create("直", {})->Glyphs().at(0);

@@ -14,7 +14,7 @@ constexpr const char* kDigits = "0123456789";
 /// The same Han character is drawn differently in each of these languages.
 std::string FontFamilies(const TextStyle& style) {
     const std::string& language = TextLanguage();
-    const char* region = language.starts_with("zh") ? "TC" : language.starts_with("ko") ? "KR" : "JP";
+    const char* region = language.starts_with("zh") ? "SC" : language.starts_with("ko") ? "KR" : "JP";
     return std::string(style.display ? "Inter Display," : "") + "Inter,Noto Sans CJK " + region;
 }
 

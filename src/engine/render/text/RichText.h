@@ -40,7 +40,7 @@ struct InlineSprite {
 /// Names ignore case. A style named like a colour ("red") also sets the shade of <color=red>.
 void DefineTextStyle(std::string_view name, NamedStyle style);
 void DefineInlineSprite(std::string_view name, InlineSprite sprite);
-/// Takes a tag such as "en", "ja", "ko" or "zh-TW", which decides the forms of Han characters.
+/// Takes a tag such as "en", "ja", "ko" or "zh-Hans", which decides the forms of Han characters.
 void SetTextLanguage(std::string_view language);
 const std::string& TextLanguage();
 /// Changes whenever one of the three calls above changes something: texts laid out before are then stale.
