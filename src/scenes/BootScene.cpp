@@ -1,7 +1,7 @@
 #include "scenes/BootScene.h"
 
 #include "app/flow/Load.h"
-#include "app/text/keys/App.h"
+#include "app/text/Keys.h"
 #include "app/widgets/CanvasOrder.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Ui.h"

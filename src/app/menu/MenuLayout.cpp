@@ -2,7 +2,6 @@
 
 #include "app/settings/Settings.h"
 #include "app/text/Keys.h"
-#include "app/text/keys/App.h"
 #include "app/widgets/CanvasOrder.h"
 #include "engine/platform/Device.h"
 

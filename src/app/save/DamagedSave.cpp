@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "app/save/PlayerSaveFile.h"
+#include "app/text/Keys.h"
 #include "app/text/LocalizationManager.h"
-#include "app/text/keys/App.h"
 #include "app/widgets/Popup.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"

@@ -1,5 +1,5 @@
 #include "app/save/SaveCanvas.h"
-#include "app/text/keys/App.h"
+#include "app/text/Keys.h"
 #include "app/widgets/CanvasOrder.h"
 #include "engine/ui/Ui.h"
 

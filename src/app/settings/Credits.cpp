@@ -1,6 +1,6 @@
 #include "app/settings/Credits.h"
 
-#include "app/text/keys/App.h"
+#include "app/text/Keys.h"
 
 namespace airline {
 namespace {

@@ -1,8 +1,8 @@
 #include "app/SettingKeys.h"
 #include "app/settings/Credits.h"
 #include "app/settings/Settings.h"
+#include "app/text/Keys.h"
 #include "app/text/LocalizationManager.h"
-#include "app/text/keys/App.h"
 #include "app/widgets/UISelectAlwaysJoystic.h"
 #include "engine/math/Checked.h"
 

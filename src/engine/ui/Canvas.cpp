@@ -13,8 +13,9 @@ void Canvas::Awake() {
 
 float Canvas::Scale() const {
     const Vec2 ratio = glm::max(engine::Use<engine::Screen>().Size(), Vec2(1)) / kReferenceSize;
-    if (!matchWidthOrHeight) return std::min(ratio.x, ratio.y);
-    return std::pow(ratio.x, 1 - *matchWidthOrHeight) * std::pow(ratio.y, *matchWidthOrHeight);
+    const float ownScale = Owner().transform.localScale.x;
+    if (!matchWidthOrHeight) return ownScale * std::min(ratio.x, ratio.y);
+    return ownScale * std::pow(ratio.x, 1 - *matchWidthOrHeight) * std::pow(ratio.y, *matchWidthOrHeight);
 }
 
 Rect Canvas::Fit() {

@@ -1,5 +1,4 @@
-#include "app/text/keys/Account.h"
-#include "app/text/keys/App.h"
+#include "app/text/Keys.h"
 #include "online/account/CloudSaveUI.h"
 
 namespace airline {

@@ -1,8 +1,8 @@
 #include "screens/airplane/AirplaneFacts.h"
 
+#include "app/text/Keys.h"
 #include "app/text/LocalizationManager.h"
 #include "app/text/StringExtensions.h"
-#include "app/text/keys/Fleet.h"
 #include "company/market/Deals.h"
 #include "screens/common/Figures.h"
 #include "screens/fleet/Marks.h"

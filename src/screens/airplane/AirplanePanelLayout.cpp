@@ -1,4 +1,4 @@
-#include "app/text/keys/Fleet.h"
+#include "app/text/Keys.h"
 #include "globe/pointer/MoveToCursor.h"
 #include "screens/airplane/AirplanePanel.h"
 #include "screens/airplane/Sheet.h"

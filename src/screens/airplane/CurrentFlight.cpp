@@ -1,7 +1,7 @@
 #include "screens/airplane/CurrentFlight.h"
 
+#include "app/text/Keys.h"
 #include "app/text/NumberFormat.h"
-#include "app/text/keys/Fleet.h"
 #include "screens/common/Figures.h"
 #include "screens/common/UIPassangerCityCountItem.h"
 #include "sim/GameController.h"

@@ -1,7 +1,7 @@
 #include "screens/airplane/HistoryItemUI.h"
 
+#include "app/text/Keys.h"
 #include "app/text/LocalizationManager.h"
-#include "app/text/keys/Fleet.h"
 #include "screens/common/Figures.h"
 #include "sim/GameController.h"
 

@@ -1,4 +1,4 @@
-#include "app/text/keys/CompanyPanels.h"
+#include "app/text/Keys.h"
 #include "screens/banks/BankItemUI.h"
 #include "screens/banks/BanksPanel.h"
 #include "screens/common/ListPage.h"

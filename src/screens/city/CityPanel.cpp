@@ -1,9 +1,9 @@
 #include "screens/city/CityPanel.h"
 
 #include "app/sound/SoundManager.h"
+#include "app/text/Keys.h"
 #include "app/text/LocalizationManager.h"
 #include "app/text/StringExtensions.h"
-#include "app/text/keys/Cities.h"
 #include "globe/pointer/MoveToCursor.h"
 #include "screens/city/CityPassengers.h"
 #include "screens/common/ListPage.h"

@@ -1,4 +1,4 @@
-#include "app/text/keys/Cities.h"
+#include "app/text/Keys.h"
 #include "globe/pointer/MoveToCursor.h"
 #include "screens/city/CityPanel.h"
 #include "screens/city/CityPassengers.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "app/text/Keys.h"
 #include "app/text/LocalizationManager.h"
 #include "app/text/StringExtensions.h"
-#include "app/text/keys/Fleet.h"
 #include "engine/math/Checked.h"
 
 namespace airline {

@@ -1,4 +1,4 @@
-#include "app/text/keys/CompanyPanels.h"
+#include "app/text/Keys.h"
 #include "screens/common/ListPage.h"
 #include "screens/company/ChalengeItemUI.h"
 #include "screens/company/ChalengesPanel.h"

@@ -1,4 +1,4 @@
-#include "app/text/keys/CompanyPanels.h"
+#include "app/text/Keys.h"
 #include "globe/pointer/MoveToCursor.h"
 #include "screens/common/ProfitChart.h"
 #include "screens/company/ChalengesPanel.h"

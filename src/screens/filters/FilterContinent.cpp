@@ -3,7 +3,7 @@
 #include "app/Continents.h"
 #include "app/flow/Fade.h"
 #include "app/sound/SoundManager.h"
-#include "app/text/keys/Fleet.h"
+#include "app/text/Keys.h"
 #include "engine/math/Checked.h"
 
 namespace airline {

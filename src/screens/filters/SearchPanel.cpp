@@ -1,6 +1,6 @@
 #include "screens/filters/SearchPanel.h"
 
-#include "app/text/keys/Fleet.h"
+#include "app/text/Keys.h"
 
 namespace airline {
 

@@ -1,4 +1,4 @@
-#include "app/text/keys/Fleet.h"
+#include "app/text/Keys.h"
 #include "screens/fleet/ItemUIAirplane.h"
 #include "screens/fleet/Marks.h"
 

@@ -1,6 +1,6 @@
 #include "screens/fleet/Marks.h"
 
-#include "app/text/keys/Fleet.h"
+#include "app/text/Keys.h"
 
 namespace airline::mark {
 

@@ -1,6 +1,6 @@
 #include "screens/hover/CalculateRoadUI.h"
 
-#include "app/text/keys/Screen.h"
+#include "app/text/Keys.h"
 #include "engine/scene/Time.h"
 #include "screens/common/Placing.h"
 #include "sim/transit/ThreadPath.h"

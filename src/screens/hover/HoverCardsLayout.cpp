@@ -1,4 +1,4 @@
-#include "app/text/keys/Screen.h"
+#include "app/text/Keys.h"
 #include "screens/game/GameUI.h"
 #include "screens/hover/HoverCards.h"
 

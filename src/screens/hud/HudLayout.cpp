@@ -1,4 +1,4 @@
-#include "app/text/keys/Screen.h"
+#include "app/text/Keys.h"
 #include "app/widgets/CanvasOrder.h"
 #include "globe/pointer/MoveToCursor.h"
 #include "screens/game/GameUI.h"

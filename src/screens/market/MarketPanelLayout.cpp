@@ -1,5 +1,4 @@
-#include "app/text/keys/Fleet.h"
-#include "app/text/keys/Screen.h"
+#include "app/text/Keys.h"
 #include "screens/airplane/AirplanePanel.h"
 #include "screens/fleet/Marks.h"
 #include "screens/game/GameUI.h"

@@ -1,8 +1,8 @@
 #include "screens/notices/PanelInfoSaveUI.h"
 
+#include "app/text/Keys.h"
 #include "app/text/LocalizationManager.h"
 #include "app/text/NumberFormat.h"
-#include "app/text/keys/Screen.h"
 #include "screens/game/GameUI.h"
 #include "screens/notices/LeftMessageControl.h"
 #include "sim/TimeController.h"

@@ -1,6 +1,5 @@
 #include "app/settings/Settings.h"
-#include "app/text/keys/App.h"
-#include "app/text/keys/Screen.h"
+#include "app/text/Keys.h"
 #include "screens/game/GameUI.h"
 #include "screens/pause/PauseMenu.h"
 #include "sim/TimeController.h"

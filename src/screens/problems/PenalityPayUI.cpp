@@ -1,8 +1,8 @@
 #include "screens/problems/PenalityPayUI.h"
 
+#include "app/text/Keys.h"
 #include "app/text/LocalizationManager.h"
 #include "app/text/StringExtensions.h"
-#include "app/text/keys/CompanyPanels.h"
 #include "app/widgets/UISelectAlwaysJoystic.h"
 #include "company/problems/Answers.h"
 #include "screens/game/GameUI.h"

@@ -1,9 +1,9 @@
 #include "screens/problems/ProblemCourtUI.h"
 
 #include "app/sound/SoundManager.h"
+#include "app/text/Keys.h"
 #include "app/text/LocalizationManager.h"
 #include "app/text/StringExtensions.h"
-#include "app/text/keys/CompanyPanels.h"
 #include "sim/Markup.h"
 
 namespace airline {

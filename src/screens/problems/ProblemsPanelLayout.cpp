@@ -1,4 +1,4 @@
-#include "app/text/keys/CompanyPanels.h"
+#include "app/text/Keys.h"
 #include "globe/pointer/CheckUIRaycast.h"
 #include "screens/common/ListPage.h"
 #include "screens/filters/FilterContinent.h"

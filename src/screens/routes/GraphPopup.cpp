@@ -1,6 +1,6 @@
 #include "screens/routes/GraphPopup.h"
 
-#include "app/text/keys/Fleet.h"
+#include "app/text/Keys.h"
 #include "engine/scene/Time.h"
 #include "screens/common/Placing.h"
 #include "screens/common/ProfitChart.h"

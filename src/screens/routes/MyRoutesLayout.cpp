@@ -1,6 +1,4 @@
-#include "app/text/keys/Cities.h"
-#include "app/text/keys/Fleet.h"
-#include "app/text/keys/Screen.h"
+#include "app/text/Keys.h"
 #include "globe/pointer/CheckUIRaycast.h"
 #include "screens/common/ListPage.h"
 #include "screens/fleet/Marks.h"

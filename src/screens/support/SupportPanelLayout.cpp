@@ -1,4 +1,4 @@
-#include "app/text/keys/CompanyPanels.h"
+#include "app/text/Keys.h"
 #include "screens/filters/FilterDropdown.h"
 #include "screens/game/GameUI.h"
 #include "screens/game/ScreenLayers.h"

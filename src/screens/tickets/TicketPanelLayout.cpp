@@ -1,4 +1,4 @@
-#include "app/text/keys/Fleet.h"
+#include "app/text/Keys.h"
 #include "screens/airplane/Sheet.h"
 #include "screens/game/GameUI.h"
 #include "screens/tickets/TicketPanel.h"

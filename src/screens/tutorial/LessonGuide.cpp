@@ -1,6 +1,6 @@
 #include "screens/tutorial/LessonGuide.h"
 
-#include "app/text/keys/Tutorial.h"
+#include "app/text/Keys.h"
 #include "globe/routes/RaycastCamera.h"
 #include "screens/airplane/AirplanePanel.h"
 #include "screens/company/CompanyPanel.h"

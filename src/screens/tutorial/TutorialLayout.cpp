@@ -1,4 +1,4 @@
-#include "app/text/keys/Tutorial.h"
+#include "app/text/Keys.h"
 #include "screens/city/CityPanel.h"
 #include "screens/company/CompanyPanel.h"
 #include "screens/game/GameUI.h"

@@ -1,4 +1,4 @@
-#include "app/text/keys/App.h"
+#include "app/text/Keys.h"
 #include "engine/physics/Collider.h"
 #include "tools/aids/DrawObject.h"
 #include "tools/aids/PoolTest.h"
