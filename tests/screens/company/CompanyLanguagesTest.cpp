@@ -17,7 +17,7 @@ protected:
     void ExpectFitInEveryLanguage(
         const std::string& view, const std::function<void()>& show = [] {}) {
         for (const std::string_view language : LocalizationManager::keys) {
-            LocalizationManager::Lang(language);
+            LocalizationManager::SetLang(language);
             show();
             game.RunFrames(2);
             if (language == "DE_de") engine::SaveScreenshot(view + "-german");
@@ -57,6 +57,7 @@ TEST_F(CompanyLanguagesTest, EveryPanelHoldsItsLongestFigures) {
     Hub().myMoney = -kFortune;
     TurnDay();
     ExpectFitInEveryLanguage("boxes", [] {
+        CompanyPanel::instance->Fill();
         SupportPanel::instance->BtnSupport();
         PenalityPayUI::instance->Open(CityOf("JFK"));
         EndingPanels::instance->panelWin->Show();
