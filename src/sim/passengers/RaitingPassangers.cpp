@@ -23,7 +23,7 @@ void RaitingPassangers::SetRaiting(std::int64_t value) {
 }
 
 int RaitingPassangers::GetPercent() const {
-    return engine::Truncate(100 - raiting.GetEstimate() / maxRaiting * 100);
+    return engine::Subtract(100, engine::Truncate(raiting.GetEstimate() / maxRaiting * 100));
 }
 
 std::string RaitingPassangers::Text() const {

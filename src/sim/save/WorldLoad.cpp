@@ -58,6 +58,13 @@ bool BindType(const AirplanePtr& airplane) {
     return false;
 }
 
+void ForgetNetwork(City& city) {
+    city.saved.citiConnections.clear();
+    city.saved.allConnectionsRoad.clear();
+    city.saved.listMatrixRoutes.clear();
+    city.IndexRoutes();
+}
+
 bool IsSound(const LineRoadSave& road) {
     return Hub().GetCityById(road.startCity) && Hub().GetCityById(road.endCity) &&
            road.startCity != road.endCity && road.path.size() >= 2 && road.distance >= 0 &&
@@ -173,9 +180,12 @@ engine::Routine GameController::RestoreRoads() {
 
     for (LineRoadSave& record : *rds) {
         if (record.airplanes.empty()) continue;
-        const auto isUnknown = [this](int airplaneId) { return !IsHasIdAirplane(airplaneId); };
+        const auto isStranger = [this, &record](int airplaneId) {
+            const AirplanePtr airplane = GetAirplaneById(airplaneId);
+            return !airplane || (airplane->roadID != 0 && airplane->roadID != record.id);
+        };
         const bool isSound = IsSound(record);
-        if (std::erase_if(record.airplanes, isUnknown) > 0 || !isSound) {
+        if (std::erase_if(record.airplanes, isStranger) > 0 || !isSound) {
             NoteDamagedRecord(fmt::format("route {} has no such cities, path or airplanes", record.id));
         }
         if (!isSound || record.airplanes.empty()) continue;
@@ -220,7 +230,8 @@ engine::Routine GameController::FinishLoad() {
     if (TakeDamageNote()) {
         co_await LoadBlock(nullptr, KeepDamagedFile(), nullptr);
         // The stored paths may lead over routes that were lost, or be lost themselves.
-        ClearConnections();
+        for (const auto& city : cities) ForgetNetwork(*city);
+        cacheCitiesWithRoad.clear();
         UpdateAllCitiesWithRoad();
     }
 
