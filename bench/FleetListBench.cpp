@@ -1,4 +1,4 @@
-#include <chrono>
+#include <ctime>
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +20,13 @@ constexpr int kFleetSize = 600;
 constexpr int kFramesToOpen = 40;
 constexpr int kFramesToScroll = 600;
 constexpr float kScrollStep = 36;
+
+/// The processor time of the main thread, which other programs on the machine do not add to.
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
 void FillFleet() {
     const std::vector<AirplanePtr>& models = ShopAirplines::instance->airplanesManufacture;
@@ -48,17 +55,17 @@ void FleetList(benchmark::State& state) {
 
     engine::PaintOffscreen(1280, 720, [&](engine::Painter& painter) {
         const auto longestFrame = [&](int frames, const std::function<void(int)>& act) {
-            std::chrono::duration<double, std::milli> longest{};
+            double longest = 0;
             for (int frame = 0; frame < frames; ++frame) {
-                const auto start = std::chrono::steady_clock::now();
+                const double start = ThreadMilliseconds();
                 act(frame);
                 game.RunFrames(1);
                 canvas.Draw(painter, canvas.Fit(), ui::color::kText);
                 painter.Flush();
                 glFinish();
-                longest = std::max<decltype(longest)>(longest, std::chrono::steady_clock::now() - start);
+                longest = std::max(longest, ThreadMilliseconds() - start);
             }
-            return longest.count();
+            return longest;
         };
         const auto open = [&](int frame) {
             if (frame == 0) list.BtnMyAirplanes(true);

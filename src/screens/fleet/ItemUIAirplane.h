@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Ui.h"
+#include "screens/fleet/CardPicture.h"
 #include "sim/fleet/Airplane.h"
 
 namespace airline {
@@ -16,7 +17,7 @@ public:
 
     ui::Ref<ui::Button> btn;
     ui::Ref<ui::Label> nameAirplane, level, lengthFly;
-    ui::Ref<ui::Image> image;
+    ui::Ref<CardPicture> image;
     /// What is left of a build or a repair.
     ui::Ref<ui::Image> imageManufacture;
     ui::Ref<> topPanel, badge, imgInRoute, imgInLeasing, needRepaire, mustRepaire, repaireIcon, buildIcon;

@@ -26,7 +26,7 @@ ui::Node ItemUIAirplane::Layout() {
     });
     const ui::Node top =
         ui::Stack({
-                      ui::Picture({}, ui::kControlRadius - 1).Bind(image),
+                      ui::Node::Of<CardPicture>().Bind(image),
                       ui::Row({mark::Status(text::kCardLeased, ui::color::kText).Bind(imgInLeasing),
                                ui::Space(), fresh, mark::Class(level)})
                           .Gap(4)

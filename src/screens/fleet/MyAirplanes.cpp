@@ -54,7 +54,10 @@ engine::Routine MyAirplanes::_Open() {
         if (++created % kCardsPerFrame == 0) co_await engine::NextFrame();
     }
     DropCardsOfFormerAirplanes();
-    for (const auto& card : itemsBtnAirplane) card->Set(card->airplane, false);
+    for (const auto& card : itemsBtnAirplane) {
+        card->Set(card->airplane, false);
+        card->image->mayWait = itemsBtnAirplane.size() > kCardsPerFrame;
+    }
 
     RestoreFilters();
     loadingMyAirplanes->Hide();

@@ -45,6 +45,7 @@ bool GameUI::IsOpenAnyPanel() const {
 }
 
 void GameUI::ClearScreen() {
+    ClosePanelMessage();
     HideAirplanePanel();
     HideCityAndRouteDetails();
     CloseMainPanels();

@@ -5,6 +5,7 @@
 #include "app/sound/SoundManager.h"
 #include "engine/math/Checked.h"
 #include "globe/routes/RaycastCamera.h"
+#include "screens/airplane/AirplanePanel.h"
 #include "screens/common/ListPage.h"
 #include "screens/fleet/MyAirplanes.h"
 #include "screens/routes/RouteSearch.h"
@@ -35,6 +36,7 @@ void MyRoutes::Awake() {
 }
 
 void MyRoutes::Start() {
+    AirplanePanel::instance->airplaneLeftFleet.Connect(*this, [this] { UpdateInfo(); });
     MyAirplanes::instance->airplaneLeftRoute.Connect(*this, [this] {
         if (panelInfo->IsShown() && CanBeListed(roadMoreInfo)) OpenInfo(*roadMoreInfo);
     });

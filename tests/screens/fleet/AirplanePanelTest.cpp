@@ -1,6 +1,7 @@
 #include "company/books/MyCompany.h"
 #include "screens/common/ProfitChart.h"
 #include "screens/fleet/FleetScreenTest.h"
+#include "sim/fleet/FlyingAirplane.h"
 
 namespace airline {
 namespace {
@@ -37,6 +38,22 @@ TEST_F(AirplaneScreen, FollowsAnAirplaneThroughItsRouteToItsSale) {
     EXPECT_EQ(Hub().myMoney, expected);
     EXPECT_TRUE(driver::Shows("You have no airplanes yet"));
     ExpectTidy("fleet-empty");
+}
+
+TEST_F(AirplaneScreen, HasRoomForTheLongestNameAndLeadsToTheAirplaneOnTheGlobe) {
+    const AirplanePtr airplane = OwnOnRoute();
+    ASSERT_TRUE(game.RunUntil([&] { return airplane->IsAirborne(); }, 300));
+    TimeController::instance->speed = 0;
+    airplane->obj = &*std::ranges::max_element(Hub().airplanes, {},
+                                               [](const auto& type) { return type.nameAirplane.size(); });
+    airplane->isLeasing = true;
+    OpenFromList(airplane);
+    ExpectTidy("airplane-long-name");
+
+    driver::Click(*Panel().btnShowAirplane);
+    game.RunSeconds(1);
+    EXPECT_FALSE(GameUI::instance->IsOpenAnyPanel());
+    EXPECT_TRUE(Hub().GetAirplaneInRouteById(airplane->id)->bodyObjectActive->IsActive());
 }
 
 TEST_F(AirplaneScreen, SellingTheAirplaneThatIsBeingPlacedEndsRouteMode) {

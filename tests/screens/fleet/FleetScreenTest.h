@@ -1,31 +1,19 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
-#include "app/flow/Fade.h"
-#include "app/flow/SceneNames.h"
 #include "app/save/PlayerSave.h"
-#include "app/text/LocalizationManager.h"
 #include "app/text/StringExtensions.h"
 #include "company/market/Deals.h"
 #include "engine/io/Text.h"
 #include "globe/routes/RaycastCamera.h"
 #include "screens/airplane/AirplanePanel.h"
 #include "screens/fleet/MyAirplanes.h"
-#include "screens/game/GameUI.h"
 #include "screens/market/MarketPanel.h"
-#include "sim/GameController.h"
-#include "sim/city/City.h"
-#include "support/engine/Offscreen.h"
-#include "support/engine/UiDriver.h"
-#include "support/game/HeadlessGame.h"
+#include "support/game/GameScreenTest.h"
 
 namespace airline {
 
-namespace driver = ui::driver;
-
-/// A new game with an empty market, played through the screen.
-class FleetScreenTest : public testing::Test {
+/// A new game with an empty market and a running calendar.
+class FleetScreenTest : public GameScreenTest {
 protected:
     static constexpr int kTurboprop = 1042;
     static constexpr int kRegionalJet = 2072;
@@ -33,15 +21,11 @@ protected:
     static constexpr Money kRepairPrice = 50'000;
 
     void SetUp() override {
-        LocalizationManager::Load();
-        game.LoadScene(std::string(scene::kGame));
-        ASSERT_TRUE(game.RunUntil([] { return !Hub().isLoadingWait && Fade::list.empty(); }));
-        game.RunSeconds(2);
+        GameScreenTest::SetUp();
+        TimeController::instance->speed = 1;
         Hub().shopAirplanes.clear();
         Hub().myMoney = 10 * kPrice;
     }
-
-    void TearDown() override { EXPECT_THAT(game.log.Errors(), testing::IsEmpty()); }
 
     static AirplanePtr Offer(int typeId = kTurboprop) {
         auto offer = Hub().shopAirplanes.emplace_back(std::make_shared<Airplane>());
@@ -62,8 +46,7 @@ protected:
 
     static AirplanePtr OwnOnRoute() {
         AirplanePtr airplane = Own();
-        EXPECT_TRUE(
-            RaycastCamera::instance->PlaceRoute(airplane, *Hub().FindCity("RIX"), *Hub().FindCity("VNO")));
+        EXPECT_TRUE(RaycastCamera::instance->PlaceRoute(airplane, CityOf("RIX"), CityOf("VNO")));
         return airplane;
     }
 
@@ -80,13 +63,6 @@ protected:
         if (!Fleet().panelMyAirplanes->IsShown()) driver::Click("My airplanes");
         driver::Click(*CardOf(airplane).btn);
     }
-
-    static void ExpectTidy(std::string_view screenshotName) {
-        engine::SaveScreenshot(screenshotName);
-        EXPECT_THAT(driver::AuditAllScreens(), testing::IsEmpty()) << screenshotName;
-    }
-
-    HeadlessGame game;
 };
 
 }  // namespace airline
