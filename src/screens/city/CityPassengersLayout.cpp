@@ -32,7 +32,7 @@ ui::Node Waiting(CityPassengers& lists) {
             .Grow(),
         FilterContinent::Menu(FilterContinent::TypePanel::City, lists.filterContinent,
                               [&lists](int value) { lists.FilterCityInfo(value, true); })
-            .Grow(),
+            .Width(128),
     });
     const ui::Node rows = ui::Stack({
         ui::Scroll(ui::Column().Bind(lists.parentUIPassanger)).Bind(lists.waitingScroll),
