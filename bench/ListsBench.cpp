@@ -10,11 +10,13 @@
 #include "screens/cities/AllCities.h"
 #include "screens/city/CityPanel.h"
 #include "screens/city/CityPassengers.h"
+#include "screens/common/Flags.h"
 #include "screens/game/GameUI.h"
 #include "screens/routes/MyRoutes.h"
 #include "sim/GameController.h"
 #include "sim/TimeController.h"
 #include "sim/city/City.h"
+#include "sim/world/WorldData.h"
 #include "support/engine/Offscreen.h"
 #include "support/game/HeadlessGame.h"
 #include "support/game/QuickRoutes.h"
@@ -28,28 +30,33 @@ constexpr int kTransfersPerCity = 1000;
 /// Long enough for every list's own refresh to fall into it.
 constexpr int kScrollFrames = 360;
 
-/// The processor time of this thread, which other programs on the machine do not disturb as they do the clock.
+/// The processor time of this thread, which other programs on the machine do not disturb as they do the
+/// clock.
 double BusyMilliseconds() {
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
-/// A large airline with its calendar stopped. A frame is timed from its update to the last draw call of the interface;
-/// the wait for the graphics driver is left out.
+/// A large airline with its calendar stopped. A frame is timed from its update to the last draw call of the
+/// interface; the wait for the graphics driver is left out.
 class ListSession {
 public:
     ListSession(benchmark::State& state, engine::Painter& painter) : state_(state), painter_(painter) {
+        PreloadFlags(WorldData::Shipped().countries).join();
         game_.LoadScene(scene::kGame);
-        if (!game_.RunUntil([] { return !Hub().isLoadingWait && Fade::list.empty(); })) state.SkipWithError("no game");
+        if (!game_.RunUntil([] { return !Hub().isLoadingWait && Fade::list.empty(); }))
+            state.SkipWithError("no game");
         TimeController::instance->speed = 0;
         const int cities = engine::Count(Hub().cities);
         for (int i = 0; i < kAirplanes; ++i) {
             const int route = i % kRoutes;
-            QuickAirplaneOnRoute(Hub().CityAt(route % cities), Hub().CityAt((route + 1 + route / cities) % cities), i % 5);
+            QuickAirplaneOnRoute(Hub().CityAt(route % cities),
+                                 Hub().CityAt((route + 1 + route / cities) % cities), i % 5);
         }
-        for (const auto& city : Hub().cities) city->saved.terminal.assign(kTransfersPerCity, {.t = 50'000, .p = {1}});
-        for (int frame = 0; frame < 30; ++frame) Frame("idle_ms");
+        for (const auto& city : Hub().cities)
+            city->saved.terminal.assign(kTransfersPerCity, {.t = 50'000, .p = {1}});
+        for (int frame = 0; frame < 30; ++frame) Frame("warm_up_ms");
     }
 
     /// Keeps the slowest frame of each kind in the counter of that name.
@@ -72,11 +79,13 @@ public:
 
     void Scroll(const ui::Element& rows) {
         auto& view = rows.Owner().Parent()->Get<ui::ScrollView>();
-        for (int frame = 0; frame < kScrollFrames; ++frame) Frame("scroll_ms", [&] { view.ScrollTo(view.Position() + 50); });
+        for (int frame = 0; frame < kScrollFrames; ++frame)
+            Frame("scroll_ms", [&] { view.ScrollTo(view.Position() + 50); });
     }
 
     void Filter(const SearchPanel& search, FilterContinent& continents) {
-        for (const char* text : {"s", "sa", "san", "zz", ""}) Frame("filter_ms", [&] { search.field->SetText(text); });
+        for (const char* text : {"s", "sa", "san", "zz", ""})
+            Frame("filter_ms", [&] { search.field->SetText(text); });
         for (const int continent : {1, 5, 2, 0}) Frame("filter_ms", [&] { continents.SetFilter(continent); });
     }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "globe/earth/Earth.h"
 #include "scenes/Scenes.h"
+#include "screens/common/Flags.h"
 #include "sim/world/WorldData.h"
 
 namespace {
@@ -34,10 +35,12 @@ int Play() {
             file.string());
         return EXIT_FAILURE;
     }
+    std::jthread flags;
     const int status =
-        engine::RunProgram({.title = "Airline", .icon = engine::Sprite::File("art/icon.svg")}, [] {
+        engine::RunProgram({.title = "Airline", .icon = engine::Sprite::File("art/icon.svg")}, [&flags] {
             // Bad world data stops the start here, and not only when a game is opened.
-            airline::WorldData::Shipped();
+            const airline::WorldData& world = airline::WorldData::Shipped();
+            flags = airline::PreloadFlags(world.countries);
             airline::RegisterScenes();
             airline::Earth::Preload();
             engine::Use<engine::Scenes>().Load(airline::scene::kBoot);

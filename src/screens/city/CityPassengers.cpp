@@ -58,6 +58,7 @@ void CityPassengers::Start() {
 
 void CityPassengers::CityPassengersCreate() {
     CreateRows(uIPassangerCityCountItems, *parentUIPassanger);
+    CreateRows(uIPassangerTerminalCountItems, *parentTerminal);
 }
 
 void CityPassengers::Follow(City& city) {
@@ -175,7 +176,6 @@ void CityPassengers::UpdateTerminal() {
     for (const Passanger& passenger : CityPanel::Shown().saved.terminal) {
         if (passenger.IsPresent()) CountDestination(passenger, counts);
     }
-    CreateRows(uIPassangerTerminalCountItems, *parentTerminal);
     ShowCounts(uIPassangerTerminalCountItems, counts);
     noteNoTransfers->Show(uIPassangerTerminalCountItems.front().count == 0);
 }

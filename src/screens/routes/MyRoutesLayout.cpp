@@ -22,9 +22,9 @@ ui::Node Profit(ui::Ref<ui::Label>& label) {
 }
 
 ui::Node Ends(RouteItemUI& row) {
-    const ui::Node supported = ui::Chip(ui::Word(text::kSupportTitle).Font(ui::font::kSmall),
-                                        ui::color::kGainTint, ui::color::kGain)
-                                   .Bind(row.supportRoute);
+    const ui::Node supported =
+        ui::Chip(ui::Word(text::kSupportTitle).Font(ui::font::kSmall), ui::color::kGainTint, ui::color::kGain)
+            .Bind(row.supportRoute);
     return ui::Column({row.cities.Layout(Between(18)).Add(supported),
                        ui::Text().Font(ui::font::kSmall).Ink(ui::color::kSecondary).Bind(row.textNames)});
 }

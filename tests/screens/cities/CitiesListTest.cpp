@@ -31,7 +31,8 @@ protected:
 
     static CityItemUI& RowOf(std::string_view code) {
         const auto& rows = List().citiesItems;
-        const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& each) { return each->city->airportCode == code; });
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&](const auto& each) { return each->city->airportCode == code; });
         return *rows.at(row - rows.begin());
     }
 };
@@ -45,9 +46,10 @@ TEST_F(CitiesListTest, ARowShowsWhenItPassesSearchContinentAndLevel) {
         const char* listed;
     };
     OpenList();
-    for (const Case& each : {Case{"", "All", 4, "MAD JFK RIX VNO"}, Case{"rIx", "All", 4, "RIX"}, Case{"YORK", "All", 4, "JFK"},
-                             Case{"3", "All", 4, "MAD JFK"}, Case{"3", "Europe", 4, "MAD"}, Case{"", "Europe", 3, "RIX VNO"},
-                             Case{"riga", "All", 0, ""}, Case{"Latvia", "All", 4, ""}}) {
+    for (const Case& each :
+         {Case{"", "All", 4, "MAD JFK RIX VNO"}, Case{"rIx", "All", 4, "RIX"}, Case{"YORK", "All", 4, "JFK"},
+          Case{"3", "All", 4, "MAD JFK"}, Case{"3", "Europe", 4, "MAD"}, Case{"", "Europe", 3, "RIX VNO"},
+          Case{"riga", "All", 0, ""}, Case{"Latvia", "All", 4, ""}}) {
         ui::Button& toggle = *List().citiesLevelFilter->toggles.at(each.hiddenLevel);
         driver::Click(toggle);
         driver::Click(each.continent);

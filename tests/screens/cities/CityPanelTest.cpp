@@ -1,8 +1,7 @@
-#include "screens/city/CityPanel.h"
-
 #include "globe/pointer/MoveToCursor.h"
 #include "globe/view/MapTarget.h"
 #include "screens/cities/AllCities.h"
+#include "screens/city/CityPanel.h"
 #include "screens/city/CityPassengers.h"
 #include "screens/notices/LeftMessageItem.h"
 #include "screens/routes/MyRoutes.h"
@@ -19,7 +18,9 @@ class CityPanelTest : public GameScreenTest {
 protected:
     static CityPanel& Panel() { return *CityPanel::instance; }
     static CityPassengers& Lists() { return *Panel().passengers; }
-    static std::string ShownCode() { return Panel().panelCity->IsShown() ? Panel().textCityCode->Text() : "none"; }
+    static std::string ShownCode() {
+        return Panel().panelCity->IsShown() ? Panel().textCityCode->Text() : "none";
+    }
 
     City& OpenCity(std::string_view code) {
         GameUI::instance->OpenPanelCity(CityOf(code), true);
@@ -28,7 +29,8 @@ protected:
         return CityOf(code);
     }
 
-    static void Add(std::vector<Passanger>& list, int count, std::string_view code, Passanger passenger = {.t = 50'000}) {
+    static void Add(std::vector<Passanger>& list, int count, std::string_view code,
+                    Passanger passenger = {.t = 50'000}) {
         passenger.AddDestination(CityOf(code).id);
         list.insert(list.end(), count, passenger);
     }
@@ -58,7 +60,8 @@ TEST_F(CityPanelTest, EachImprovementIsPaidBookedAndTakesEffect) {
     Hub().myMoney = 322;
     OpenCity("RIX");
 
-    for (const auto* offer : {&Panel().btnImproveRunway, &Panel().btnImproveDeparture, &Panel().btnImproveInvestment}) {
+    for (const auto* offer :
+         {&Panel().btnImproveRunway, &Panel().btnImproveDeparture, &Panel().btnImproveInvestment}) {
         driver::Click(*offer->button);
     }
     EXPECT_EQ(GameUI::instance->textMyMoney->Text(), "199.00$");
@@ -67,7 +70,8 @@ TEST_F(CityPanelTest, EachImprovementIsPaidBookedAndTakesEffect) {
     EXPECT_FLOAT_EQ(riga.saved.departureTime, interval);
     EXPECT_FLOAT_EQ(riga.costExit, 0.1f);
     EXPECT_EQ(riga.maxDefaultTerminal, seats);
-    EXPECT_EQ(Panel().textCityEnter.hint->text, "Landing: 0 - 100.00$, 1 - 200.00$, 2 - 300.00$ ,3 - 400.00$, 4 - 500.00$");
+    EXPECT_EQ(Panel().textCityEnter.hint->text,
+              "Landing: 0 - 100.00$, 1 - 200.00$, 2 - 300.00$ ,3 - 400.00$, 4 - 500.00$");
 
     driver::Click("Improve runway 200.00$");
     EXPECT_EQ(riga.saved.classFlightTake, 1) << "a dollar short";

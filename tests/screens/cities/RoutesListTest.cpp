@@ -34,7 +34,8 @@ protected:
     static std::string Listed() {
         std::string listed;
         for (const ui::Element* row : List().parent->Children()) {
-            listed += (listed.empty() ? "" : " ") + row->Owner().Get<RouteItemUI>().road->startCity().airportCode;
+            listed +=
+                (listed.empty() ? "" : " ") + row->Owner().Get<RouteItemUI>().road->startCity().airportCode;
         }
         return listed;
     }
@@ -46,8 +47,14 @@ TEST_F(RoutesListTest, TheSearchLooksAtBothEnds) {
     Fly("MIA", "GRU");
     CityOf("GRU").level = 7;
     OpenList();
-    for (const auto& [search, listed] : {std::pair{"vno", "RIX"}, {"new YORK", "MAD"}, {"united states", "MAD MIA"}, {"7", "MIA"},
-                                         {"rix,jfk", "RIX MAD"}, {"rix,madrid", "RIX"}, {",x", "RIX MAD MIA"}, {"nowhere", ""}}) {
+    for (const auto& [search, listed] : {std::pair{"vno", "RIX"},
+                                         {"new YORK", "MAD"},
+                                         {"united states", "MAD MIA"},
+                                         {"7", "MIA"},
+                                         {"rix,jfk", "RIX MAD"},
+                                         {"rix,madrid", "RIX"},
+                                         {",x", "RIX MAD MIA"},
+                                         {"nowhere", ""}}) {
         Search(search);
         EXPECT_EQ(Listed(), listed) << search;
     }
@@ -103,7 +110,8 @@ TEST_F(RoutesListTest, ARowSumsItsAirplanesAndChartsThem) {
     engine::SaveScreenshot("routes-chart");
     driver::Click(*List().sliderRoute);
     EXPECT_FALSE(GraphPopup::instance->panel->IsShown());
-    Hub().roads.front()->Owner().ForEach<engine::LineRenderer>([](const auto& line) { EXPECT_NEAR(line.startColor.a, 0.5, 0.01); });
+    Hub().roads.front()->Owner().ForEach<engine::LineRenderer>(
+        [](const auto& line) { EXPECT_NEAR(line.startColor.a, 0.5, 0.01); });
     ExpectTidy("routes");
 }
 

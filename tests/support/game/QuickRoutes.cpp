@@ -13,7 +13,8 @@ LineRoad& RouteBetween(const City& from, const City& to) {
     constexpr int kSteps = 24;
     std::vector<engine::Vec3> path;
     for (int step = 0; step <= kSteps; ++step) {
-        const engine::Vec3 chord = glm::mix(from.Position(), to.Position(), static_cast<float>(step) / kSteps);
+        const engine::Vec3 chord =
+            glm::mix(from.Position(), to.Position(), static_cast<float>(step) / kSteps);
         path.push_back(glm::normalize(chord) * glm::length(from.Position()));
     }
     return Hub().CreateRoad(from, to, path);
@@ -23,7 +24,8 @@ LineRoad& RouteBetween(const City& from, const City& to) {
 
 AirplanePtr QuickAirplaneOnRoute(City& from, const City& to, int airplaneClass) {
     const auto& types = Hub().airplanes;
-    const auto type = std::find_if(types.begin(), types.end(), [=](const auto& each) { return each.classFlight == airplaneClass; });
+    const auto type = std::find_if(types.begin(), types.end(),
+                                   [=](const auto& each) { return each.classFlight == airplaneClass; });
 
     int id = engine::Count(Hub().myAirplanes) + 1;
     while (Hub().IsHasIdAirplane(id)) ++id;

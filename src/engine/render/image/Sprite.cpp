@@ -2,7 +2,6 @@
 
 #include <map>
 #include <mutex>
-#include <optional>
 
 #include <librsvg/rsvg.h>
 
@@ -17,6 +16,8 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kFlagFolder = "/usr/share/iso-flags-svg/country-4x3/";
+constexpr int kFlagWidth = 168;
+constexpr int kFlagHeight = 126;
 constexpr float kIconSize = 24;
 constexpr std::size_t kLoggedNameLength = 80;
 
@@ -60,6 +61,12 @@ Picture OpenFile(const std::filesystem::path& file) {
     return {size, std::bind_front(&Bitmap::Resized, std::move(bitmap))};
 }
 
+/// A coat of arms can take a third of a second to draw, so a flag is drawn once and only scaled from then on.
+Picture OpenFlag(const std::string& countryCode) {
+    const Picture drawing = OpenFile(std::string(kFlagFolder) + countryCode + ".svg");
+    return {drawing.size, std::bind_front(&Bitmap::Resized, drawing.rasterize(kFlagWidth, kFlagHeight))};
+}
+
 Picture OpenIcon(const std::string& name) {
     const auto icon = fonts::FindIcon(name);
     if (!icon) throw std::runtime_error("the icon font has no such icon");
@@ -71,7 +78,7 @@ Picture Open(Sprite::Kind kind, const std::string& name) {
         case Sprite::Kind::Svg:
             return OpenSvg(name);
         case Sprite::Kind::Flag:
-            return OpenFile(std::string(kFlagFolder) + name + ".svg");
+            return OpenFlag(name);
         case Sprite::Kind::Icon:
             return OpenIcon(name);
         default:
@@ -81,21 +88,26 @@ Picture Open(Sprite::Kind kind, const std::string& name) {
 
 }  // namespace
 
+/// The first thread to ask loads the picture, and any other waits for it.
 struct Sprite::Source {
+    Source(Kind sourceKind, std::string sourceName) : kind(sourceKind), name(std::move(sourceName)) {}
+
     const Picture& Load() {
-        if (picture) return *picture;
-        try {
-            return picture.emplace(Open(kind, name));
-        } catch (const std::exception& error) {
-            log::Warning("Cannot show the picture \"{}\": {}", name.substr(0, kLoggedNameLength),
-                         error.what());
-            return picture.emplace();
-        }
+        std::call_once(loaded, [this] {
+            try {
+                picture = Open(kind, name);
+            } catch (const std::exception& error) {
+                log::Warning("Cannot show the picture \"{}\": {}", name.substr(0, kLoggedNameLength),
+                             error.what());
+            }
+        });
+        return picture;
     }
 
     Kind kind;
     std::string name;
-    std::optional<Picture> picture;
+    std::once_flag loaded;
+    Picture picture;
 };
 
 /// Sources are never freed, which is what lets a sprite be a plain pointer.
@@ -104,7 +116,7 @@ Sprite::Sprite(Kind kind, std::string name) {
     static std::mutex mutex;
     static auto* sources = new std::map<std::pair<Kind, std::string>, Source>;
     const std::scoped_lock lock(mutex);
-    source_ = &sources->try_emplace({kind, name}, Source{kind, name}).first->second;
+    source_ = &sources->try_emplace({kind, name}, kind, name).first->second;
 }
 
 Sprite Sprite::File(std::string_view path) {
