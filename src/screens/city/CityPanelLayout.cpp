@@ -165,7 +165,7 @@ ui::Node Body(CityPanel& panel) {
     const ui::Node lists =
         ui::Row({Popular(panel), Expenses(panel)}).Items(ui::Align::Stretch).Gap(ui::kGap).Grow();
     return ui::Row({ui::Column({Summary(panel), Offers(panel), Fees(panel), lists}).Gap(ui::kGap).Grow(),
-                    ui::Column({panel.passengers->Layout(), SupportPanel::Block()})
+                    ui::Column({panel.passengers->Layout(), SupportPanel::Block().Grow(0)})
                         .Gap(ui::kGap)
                         .Width(kPassengersWidth)})
         .Items(ui::Align::Stretch)
