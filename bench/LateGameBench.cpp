@@ -79,13 +79,14 @@ void TransitPass(benchmark::State& state) {
 
 void SaveHold(benchmark::State& state) {
     const LateGame game;
+    SaveSnapshot snapshot;
     for ([[maybe_unused]] auto round : state) {
+        state.PauseTiming();
+        snapshot = {};
         CityBuffers buffers;
         RunWithoutSleeping(PrepareBuffers(&buffers));
-        SaveSnapshot snapshot;
-        const auto start = Clock::now();
+        state.ResumeTiming();
         CopyWorld(snapshot, buffers);
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
 }
 
@@ -120,7 +121,7 @@ void LoadDecode(benchmark::State& state) {
 BENCHMARK(Frame)->Name("Frame/LateGame")->Iterations(1500)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(PassengerPass)->Name("Passengers/Pass")->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(TransitPass)->Name("Transit/Pass")->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveHold)->Name("Save/Hold")->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveHold)->Name("Save/Hold")->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveEncode)->Name("Save/Encode")->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadDecode)->Name("Load/Decode")->Iterations(10)->Unit(benchmark::kMillisecond);
 
