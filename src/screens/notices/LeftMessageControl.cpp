@@ -5,6 +5,12 @@
 #include "sim/city/City.h"
 
 namespace airline {
+namespace {
+
+/// About four notices; the rest scroll, so that a flood of them leaves the globe and the map filters in view.
+constexpr float kFeedHeight = 360;
+
+}  // namespace
 
 LeftMessageItem& LeftMessageControl::Create(std::string text, engine::Sprite sprite, bool showCloseBtn,
                                             bool showTimer, bool isPermanent, Callback callback) const {
@@ -38,6 +44,7 @@ void BuildNotices(GameUI& screen, const ScreenLayers& layers) {
     feed.defaultSprite = engine::Sprite::Icon("notifications");
     ui::Scroll(ui::Column().Bind(feed.parent))
         .Width(304)
+        .MaxHeight(kFeedHeight)
         .At(ui::Align::End, ui::Align::Start)
         .Build(layers.panels->Owner());
     screen.Owner().Add<SaveReminder>();
