@@ -1,11 +1,10 @@
-#include "screens/common/ScreenFitting.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/platform/Screen.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
+#include "screens/common/ScreenFitting.h"
 
 namespace airline {
 namespace {
