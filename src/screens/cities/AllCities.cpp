@@ -39,6 +39,8 @@ engine::Routine AllCities::_Open() {
             ->Set(city, currentCity.Get());
         if (created % kRowsPerFrame == 0) co_await engine::NextFrame();
     }
+    // The frame that first draws the panel has enough to do.
+    co_await engine::NextFrame();
     SortByName();
     Refill();
     UpdateLevelCities(citiesLevelFilter->actives);

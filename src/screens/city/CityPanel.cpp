@@ -59,6 +59,7 @@ City& CityPanel::Shown() {
 
 void CityPanel::OpenPanelCity(City& city, bool startUpdate) {
     GameUI::instance->currentCity = city;
+    if (startUpdate) passengers->Expect(city);
     panelCity->Show();
     ShowNames(city);
     UpdateExpenses();

@@ -61,15 +61,17 @@ void CityPassengers::CityPassengersCreate() {
     CreateRows(uIPassangerTerminalCountItems, *parentTerminal);
 }
 
+void CityPassengers::Expect(City& city) {
+    if (lastCurrentCity.Get() == &city) return;
+    lastCurrentCity = city;
+    waitingScroll->ScrollTo(0);
+    waitingScroll->Hide();
+    loadingCityObj->Show();
+}
+
 void CityPassengers::Follow(City& city) {
     CityPassengersCreate();
     isCreatePassangersCity = true;
-    if (lastCurrentCity.Get() != &city) {
-        lastCurrentCity = city;
-        waitingScroll->ScrollTo(0);
-        waitingScroll->Hide();
-        loadingCityObj->Show();
-    }
     refresh_.Stop();
     filter_.Stop();
     refresh_ = StartRoutine(_Refresh(city));

@@ -44,6 +44,9 @@ public:
     ui::Node Layout();
 
     void CityPassengersCreate();
+    /// Hides the rows if they count another city. Done before the panel is shown, it spares waking them all
+    /// for nothing.
+    void Expect(City& city);
     /// Keeps the lists fresh for this city while the panel stays open.
     void Follow(City& city);
     /// On the storm thread.
