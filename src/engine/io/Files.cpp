@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <system_error>
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/io/Text.h"
 
 namespace engine {
 namespace {
@@ -34,12 +37,23 @@ struct OpenFile {
     const int descriptor;
 };
 
+/// A program that is killed while it writes leaves its half-written file behind, and a save is large.
+void RemoveAbandonedDrafts(const fs::path& path) {
+    for (const fs::path& draft : ListFiles(path.parent_path(), ".tmp")) {
+        const fs::path name = draft.stem();
+        if (name.stem() != path.filename() || !name.has_extension()) continue;
+        const auto writer = ParseNumber<pid_t>(name.extension().string().substr(1));
+        if (writer && ::kill(*writer, 0) != 0 && errno == ESRCH) ::unlink(draft.c_str());
+    }
+}
+
 }  // namespace
 
 AtomicFile::AtomicFile(fs::path path) : path_(fs::absolute(path)) {
     std::error_code error;
     fs::create_directories(path_.parent_path(), error);
     if (error) Fail("make the folder of", path_, error.value());
+    RemoveAbandonedDrafts(path_);
 
     // The process id keeps two running copies of the program out of each other's half-written file.
     temporary_ = fmt::format("{}.{}.tmp", path_.string(), ::getpid());

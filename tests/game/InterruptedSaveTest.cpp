@@ -1,0 +1,102 @@
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/save/PlayerSave.h"
+#include "app/save/PlayerSaveFile.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "screens/pause/PauseMenu.h"
+#include "support/game/GameScreenTest.h"
+
+namespace airline {
+namespace {
+
+constexpr int kRecords = 20;
+constexpr std::size_t kRecordLength = 30'000;
+
+/// Every record of one save is filled with the same letter, so that a mixture of two saves shows.
+void Store(char letter) {
+    for (int i = 0; i < kRecords; ++i) PlayerSave::SetString(std::to_string(i), std::string(kRecordLength, letter));
+}
+
+/// Starts a process that saves over and over, and returns once that is running.
+pid_t StartSaver() {
+    std::array<int, 2> started{};
+    if (::pipe(started.data()) != 0) throw std::runtime_error("no pipe");
+    const pid_t saver = ::fork();
+    if (saver < 0) throw std::runtime_error("no process");
+    for (const int end : {started[1], started[0]}) {
+        char nothing = 0;
+        // The read ends when both processes have closed the other end.
+        if (saver != 0 && end == started[0]) std::ignore = ::read(end, &nothing, 1);
+        ::close(end);
+    }
+    if (saver != 0) return saver;
+    engine::Guarded([] {
+        for (int save = 0;; ++save) {
+            Store(static_cast<char>('b' + save % 2));
+            PlayerSaveFile::SaveFile();
+        }
+    });
+    ::_exit(1);
+}
+
+TEST(KilledSave, LeavesTheOldOrTheNewFileAndNoLitter) {
+    const engine::TemporaryHome home;
+    Store('a');
+    PlayerSaveFile::SaveFile();
+    std::mt19937 dice(1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const pid_t saver = StartSaver();
+        std::this_thread::sleep_for(std::chrono::microseconds(dice() % 10'000));
+        ::kill(saver, SIGKILL);
+        int status = 0;
+        ::waitpid(saver, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        Store('?');
+        PlayerSaveFile::LoadFile();
+        const std::string first = PlayerSave::GetString("0");
+        ASSERT_THAT(first.at(0), testing::AnyOf('a', 'b', 'c'));
+        for (int i = 0; i < kRecords; ++i)
+            ASSERT_TRUE(PlayerSave::GetString(std::to_string(i)) == std::string(kRecordLength, first[0]));
+    }
+    PlayerSaveFile::SaveFile();
+    EXPECT_THAT(engine::ListFiles(engine::Paths::UserData()), testing::ElementsAre(PlayerSaveFile::saveFile()));
+}
+
+using RefusedSave = GameScreenTest;
+
+TEST_F(RefusedSave, IsReportedAndCanBeTriedAgain) {
+    PauseMenu& pause = *GameUI::instance->pauseMenu;
+    const auto save = [&] {
+        driver::Click(*pause.btnSaveInPause);
+        EXPECT_TRUE(game.RunUntil([&] { return pause.panelSaved->IsShown() || pause.panelSaveFailed->IsShown(); }));
+        game.RunSeconds(1);
+    };
+    driver::Press(engine::Key::Escape);
+    game.RunSeconds(1);
+
+    // Permissions do not stop the superuser, but a file in the folder's place does.
+    const std::filesystem::path folder = engine::Paths::UserData();
+    std::filesystem::remove_all(folder);
+    engine::WriteFile(folder, "");
+    save();
+    EXPECT_FALSE(pause.panelSaved->IsShown());
+    EXPECT_THAT(game.log.Errors(), testing::ElementsAre(testing::HasSubstr("save.sav")));
+    game.log.Clear();
+    driver::Click(*pause.selectBtnSaveFailedOk);
+    game.RunSeconds(1);
+
+    engine::DeleteFile(folder);
+    save();
+    EXPECT_TRUE(pause.panelSaved->IsShown());
+    EXPECT_GT(PlayerSaveFile::GetSize(), 0);
+}
+
+}  // namespace
+}  // namespace airline

@@ -1,0 +1,159 @@
+// AIRLINE_SEED and AIRLINE_ROUNDS choose other or more changes to the save.
+#include "app/Utils.h"
+#include "app/save/PlayerSave.h"
+#include "app/save/PlayerSaveFile.h"
+#include "company/market/Deals.h"
+#include "company/problems/MyProblems.h"
+#include "engine/io/Files.h"
+#include "game/RandomPlayer.h"
+#include "scenes/game/GameScene.h"
+#include "sim/save/WorldSave.h"
+#include "support/game/GameScreenTest.h"
+#include "support/game/TestGame.h"
+
+namespace airline {
+namespace {
+
+constexpr int kChangesPerRound = 8;
+
+/// Where one value lies in a record's JSON.
+struct Value {
+    std::string record;
+    std::size_t start = 0;
+    std::size_t length = 0;
+};
+
+/// The game writes no blanks, and none of its texts holds a bracket or a comma.
+std::size_t LengthOfValue(std::string_view json) {
+    int depth = 0;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        if (json[i] == '[' || json[i] == '{') ++depth;
+        if ((json[i] == ']' || json[i] == '}') && --depth < 0) return i;
+        if (json[i] == ',' && depth == 0) return i;
+    }
+    return json.size();
+}
+
+/// The values by the names of their fields, so that the thousands of passengers do not draw every change.
+std::map<std::string, std::vector<Value>> ListValues() {
+    std::map<std::string, std::vector<Value>> fields;
+    for (const auto& key : PlayerSaveFile::Snapshot()._stringName) {
+        if (!key->starts_with(Utils::SAVE_PREFIX)) continue;
+        const std::string json = PlayerSave::GetString(*key);
+        const std::string kind = key->substr(0, key->find_first_of("0123456789"));
+        const auto add = [&](const std::string& name, std::size_t start) {
+            const std::size_t length = LengthOfValue(std::string_view(json).substr(start));
+            if (length > 0) fields[name].push_back({*key, start, length});
+        };
+        add(kind, 0);
+        for (std::size_t end = 0; (end = json.find("\":", end + 1)) != std::string::npos;) {
+            const std::size_t begin = json.rfind('"', end - 1) + 1;
+            const std::string name = kind + "." + json.substr(begin, end - begin);
+            add(name, end + 2);
+            if (json.at(end + 2) == '[') add(name + "[0]", end + 3);
+        }
+    }
+    return fields;
+}
+
+class TamperedSave : public testing::Test {
+protected:
+    void SetUp() override {
+        world.company = WorldData::Shipped().company;
+        world.company.storms.chanceCreate = 0;
+        std::erase_if(world.company.challenges, [](const auto& goal) { return goal.city1 != goal.kNoCity; });
+        game.Start(world, BuildGameScene);
+        game.Connect(0, 1);
+        game.Connect(1, 2);
+        game.Connect(1, 2, 1);
+        game.Withdraw(game.Connect(3, 4));
+        MyProblems::instance->AddProblem(problem_kind::kLostBaggage, 120'000, 480'000, 0, 12, 50);
+        MyProblems::instance->AddProblem(problem_kind::kDearTicket, 1, 8, 2.5f, 2);
+        MyProblems::instance->ShowAllProblems();
+        PlayDays(2);
+        ASSERT_TRUE(game.RunUntil([] { return !Hub().airplanesInRoute.empty(); }));
+        game.SaveAndReload();
+        ASSERT_THAT(game.log.Errors(), testing::IsEmpty());
+    }
+
+    auto Pick(const auto& list) { return *std::next(std::begin(list), dice() % std::size(list)); }
+
+    /// Mostly of the same type, since a wrong type has the whole record refused and so reaches less code.
+    std::string Spoil(const std::string& value) {
+        using Texts = std::vector<std::string>;
+        if (dice() % 12 == 0) return Pick(Texts{"null", "\"x\"", "[]", "{}", "true", "[null]", "0.5"});
+        if (value.starts_with('[')) {
+            const std::string first = value.substr(1, LengthOfValue(value.substr(1)));
+            return Pick(Texts{"[]", "[" + first + "]", first.empty() ? "[7]" : "[" + first + "," + value.substr(1)});
+        }
+        if (value.starts_with('{')) return "{}";
+        if (value.starts_with('"')) return Pick(Texts{"\"\"", "\"unknown\""});
+        if (value == "true" || value == "false") return value == "true" ? "false" : "true";
+        if (value.find('.') != std::string::npos) return Pick(Texts{"0.0", "-1.0", "1e9", "3e38", "-3e38"});
+        return Pick(Texts{"0", "1", "-1", "77777", "2147483647", "-2147483648", "9223372036854775807"});
+    }
+
+    /// Changes one value in the store, and says which.
+    std::string Tamper() {
+        const auto [name, values] = Pick(ListValues());
+        const Value value = Pick(values);
+        std::string json = PlayerSave::GetString(value.record);
+        const std::string spoilt = Spoil(json.substr(value.start, value.length));
+        PlayerSave::SetString(value.record, json.replace(value.start, value.length, spoilt));
+        return fmt::format("{} = {:.40}\n", name, spoilt);
+    }
+
+    void PlayDays(int days) {
+        constexpr int kFramesPerDay = 40;
+        for (int frame = 1; frame <= days * kFramesPerDay; ++frame) {
+            if (frame % kFramesPerDay == 0) TimeController::instance->dayTimer = kHoursPerDay;
+            game.GetEngine().Step(0.2f);
+        }
+        game.RunFrames(5);
+    }
+
+    void LookAround() {
+        GameUI& screen = *GameUI::instance;
+        const auto look = [this](const ui::Action& open) {
+            engine::Guarded(open);
+            game.RunFrames(3);
+        };
+        for (std::size_t i = 0; i < GameUI::kMainPanelCount; ++i)
+            look([&] { screen.OpenMainPanel(static_cast<MainPanel>(i)); });
+        for (const AirplanePtr& airplane : std::vector(Hub().myAirplanes))
+            look([&] { screen.OpenPanelAirplane(airplane, false); });
+        for (const auto& city : Hub().cities) look([&] { screen.OpenPanelCity(*city, true); });
+        screen.ClearScreen();
+    }
+
+    std::mt19937 dice{static_cast<std::uint32_t>(Knob("AIRLINE_SEED", 1))};
+    WorldData world = QuietWorld();
+    TestGame game;
+};
+
+TEST_F(TamperedSave, LoadsPlaysOnAndIsSavedAgain) {
+    const std::string sound = engine::ReadFile(PlayerSaveFile::saveFile());
+    for (int round = Knob("AIRLINE_ROUNDS", 8); round > 0; --round) {
+        game.Restart();
+        engine::WriteFile(PlayerSaveFile::saveFile(), sound);
+        PlayerSave::Load();
+        std::string changes;
+        for (int i = 0; i < kChangesPerRound; ++i) changes += Tamper();
+        SCOPED_TRACE(changes);
+        if (getenv("TRACE")) { fmt::print("ROUND {}\n{}", round, changes); fflush(stdout); }
+
+        game.Start(world, BuildGameScene);
+        const int today = TimeController::instance->dayOfYear;
+        LookAround();
+        PlayDays(3);
+        EXPECT_EQ(TimeController::instance->dayOfYear, today + 3);
+        EXPECT_THAT(MisplacedAirplanes(), testing::IsEmpty());
+
+        PlayerSave::Save([] { return SaveWorld(); }, [] {});
+        ASSERT_TRUE(game.RunUntil([] { return !PlayerSaveFile::isRunning; }));
+        EXPECT_FALSE(PlayerSaveFile::hasFailed);
+    }
+}
+
+}  // namespace
+}  // namespace airline
