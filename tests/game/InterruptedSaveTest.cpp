@@ -20,7 +20,8 @@ constexpr std::size_t kRecordLength = 30'000;
 
 /// Every record of one save is filled with the same letter, so that a mixture of two saves shows.
 void Store(char letter) {
-    for (int i = 0; i < kRecords; ++i) PlayerSave::SetString(std::to_string(i), std::string(kRecordLength, letter));
+    for (int i = 0; i < kRecords; ++i)
+        PlayerSave::SetString(std::to_string(i), std::string(kRecordLength, letter));
 }
 
 /// Starts a process that saves over and over, and returns once that is running.
@@ -66,7 +67,8 @@ TEST(KilledSave, LeavesTheOldOrTheNewFileAndNoLitter) {
             ASSERT_TRUE(PlayerSave::GetString(std::to_string(i)) == std::string(kRecordLength, first[0]));
     }
     PlayerSaveFile::SaveFile();
-    EXPECT_THAT(engine::ListFiles(engine::Paths::UserData()), testing::ElementsAre(PlayerSaveFile::saveFile()));
+    EXPECT_THAT(engine::ListFiles(engine::Paths::UserData()),
+                testing::ElementsAre(PlayerSaveFile::saveFile()));
 }
 
 using RefusedSave = GameScreenTest;
@@ -75,7 +77,8 @@ TEST_F(RefusedSave, IsReportedAndCanBeTriedAgain) {
     PauseMenu& pause = *GameUI::instance->pauseMenu;
     const auto save = [&] {
         driver::Click(*pause.btnSaveInPause);
-        EXPECT_TRUE(game.RunUntil([&] { return pause.panelSaved->IsShown() || pause.panelSaveFailed->IsShown(); }));
+        EXPECT_TRUE(
+            game.RunUntil([&] { return pause.panelSaved->IsShown() || pause.panelSaveFailed->IsShown(); }));
         game.RunSeconds(1);
     };
     driver::Press(engine::Key::Escape);

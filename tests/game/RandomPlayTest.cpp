@@ -22,7 +22,8 @@ void FoundCompany() {
         if (offer == Hub().shopAirplanes.end()) break;
         RaycastCamera::instance->PlaceRoute(deal::Buy(*offer), *Hub().FindCity(from), *Hub().FindCity(to));
     }
-    for (int spare = 0; spare < 3 && !Hub().shopAirplanes.empty(); ++spare) deal::Buy(Hub().shopAirplanes.front());
+    for (int spare = 0; spare < 3 && !Hub().shopAirplanes.empty(); ++spare)
+        deal::Buy(Hub().shopAirplanes.front());
     MyProblems::instance->AddProblem(problem_kind::kLostBaggage, 120'000, 480'000, 0, 12, 50);
     MyProblems::instance->AddProblem(problem_kind::kDearTicket, 1, 8, 2.5f, 2);
     MyProblems::instance->ShowAllProblems();
@@ -39,8 +40,9 @@ class RandomPlay : public testing::TestWithParam<bool> {};
 
 TEST_P(RandomPlay, RaisesNoErrorAndMisplacesNoAirplane) {
     const int seed = Knob("AIRLINE_SEED", 1);
-    HeadlessGame game({.threading = Knob("AIRLINE_THREADS", 0) ? engine::Threading::Real : engine::Threading::Virtual,
-                       .seed = seed});
+    HeadlessGame game(
+        {.threading = Knob("AIRLINE_THREADS", 0) ? engine::Threading::Real : engine::Threading::Virtual,
+         .seed = seed});
     game.showsLessons = GetParam();
     game.BootToMenu();
     game.LoadScene(scene::kGame);
@@ -53,7 +55,6 @@ TEST_P(RandomPlay, RaisesNoErrorAndMisplacesNoAirplane) {
         player.Act();
         ASSERT_THAT(game.log.Errors(), testing::IsEmpty()) << player.Diary();
         ASSERT_THAT(MisplacedAirplanes(), testing::IsEmpty()) << player.Diary();
-        if (getenv("TRACE")) { const engine::WorldLock hold; auto d = player.Diary(); fmt::print("{} | {}\n", d.substr(d.rfind('\n') + 1), GameController::instance ? fmt::format("{} {} {} {}", Hub().myAirplanes.size(), Hub().roads.size(), Hub().airplanesInRoute.size(), TimeController::instance->dayOfYear) : "menu"); fflush(stdout); }
     }
 }
 

@@ -28,8 +28,8 @@ constexpr std::size_t kDiaryLength = 25;
 constexpr std::size_t kLongestRest = 5;
 constexpr std::size_t kNeighbours = 6;
 constexpr std::array kFrameSeconds{1.0f / 60, 1.0f / 30, 0.1f};
-constexpr std::array kTexts{"a", "ri", "RIX", "0", "-1", "12.5", "99999999999999999999", "1e38", "nan",
-                            " ", "<b>", "{0}%s", "Рига", "東京"};
+constexpr std::array kTexts{"a",    "ri",  "RIX", "0",   "-1",    "12.5", "99999999999999999999",
+                            "1e38", "nan", " ",   "<b>", "{0}%s", "Рига", "東京"};
 
 bool IsPlaying() {
     return GameController::instance && !Hub().isLoadingWait;
@@ -65,6 +65,15 @@ std::vector<Vec2> CitiesInSight() {
     return pixels;
 }
 
+/// The hub lists a flight only from the frame after its launch.
+bool IsJustLaunched(const Airplane& airplane) {
+    bool found = false;
+    engine::Engine::Current().Root().ForEach<ObjectInScene::Airplane>([&](const auto& flying) {
+        found = found || (flying.id == airplane.id && flying.IsRunning() && !flying.isMove);
+    });
+    return found;
+}
+
 }  // namespace
 
 int Knob(const char* name, int usual) {
@@ -88,6 +97,7 @@ std::vector<std::string> MisplacedAirplanes() {
         const auto routes = std::ranges::count_if(
             Hub().roads, [&](const auto& road) { return Contains(road->saved.airplanes, airplane->id); });
         const int expected = airplane->roadID == 0 ? 0 : 1;
+        if (places[airplane->id] < expected && IsJustLaunched(*airplane)) ++places[airplane->id];
         if (places[airplane->id] != expected || routes != expected) {
             faults.push_back(fmt::format("airplane {} of route {} is in {} places and on {} routes",
                                          airplane->id, airplane->roadID, places[airplane->id], routes));
@@ -150,7 +160,8 @@ void RandomPlayer::Choose() {
 void RandomPlayer::ClickAt(Vec2 point) {
     plan_.emplace_back(input::MouseMoved{point});
     for (int clicks = Roll(8) == 0 ? 2 : 1; clicks > 0; --clicks) {
-        for (const bool down : {true, false}) plan_.emplace_back(input::MouseChanged{MouseButton::Left, down});
+        for (const bool down : {true, false})
+            plan_.emplace_back(input::MouseChanged{MouseButton::Left, down});
     }
 }
 

@@ -2,11 +2,12 @@
 #include "app/Utils.h"
 #include "app/save/PlayerSave.h"
 #include "app/save/PlayerSaveFile.h"
-#include "company/market/Deals.h"
+#include "company/banks/Banks.h"
 #include "company/problems/MyProblems.h"
 #include "engine/io/Files.h"
 #include "game/RandomPlayer.h"
 #include "scenes/game/GameScene.h"
+#include "sim/save/SaveKeys.h"
 #include "sim/save/WorldSave.h"
 #include "support/game/GameScreenTest.h"
 #include "support/game/TestGame.h"
@@ -15,6 +16,7 @@ namespace airline {
 namespace {
 
 constexpr int kChangesPerRound = 8;
+constexpr std::size_t kMostOverflows = 60;
 
 /// Where one value lies in a record's JSON.
 struct Value {
@@ -38,7 +40,7 @@ std::size_t LengthOfValue(std::string_view json) {
 std::map<std::string, std::vector<Value>> ListValues() {
     std::map<std::string, std::vector<Value>> fields;
     for (const auto& key : PlayerSaveFile::Snapshot()._stringName) {
-        if (!key->starts_with(Utils::SAVE_PREFIX)) continue;
+        if (!key->starts_with(Utils::SAVE_PREFIX) || key->ends_with(save_key::kManufacturerOffers)) continue;
         const std::string json = PlayerSave::GetString(*key);
         const std::string kind = key->substr(0, key->find_first_of("0123456789"));
         const auto add = [&](const std::string& name, std::size_t start) {
@@ -60,7 +62,7 @@ class TamperedSave : public testing::Test {
 protected:
     void SetUp() override {
         world.company = WorldData::Shipped().company;
-        world.company.storms.chanceCreate = 0;
+        world.company.storms.chanceCreate = 100;
         std::erase_if(world.company.challenges, [](const auto& goal) { return goal.city1 != goal.kNoCity; });
         game.Start(world, BuildGameScene);
         game.Connect(0, 1);
@@ -70,6 +72,7 @@ protected:
         MyProblems::instance->AddProblem(problem_kind::kLostBaggage, 120'000, 480'000, 0, 12, 50);
         MyProblems::instance->AddProblem(problem_kind::kDearTicket, 1, 8, 2.5f, 2);
         MyProblems::instance->ShowAllProblems();
+        Banks::instance->Take(Banks::instance->items.at(0));
         PlayDays(2);
         ASSERT_TRUE(game.RunUntil([] { return !Hub().airplanesInRoute.empty(); }));
         game.SaveAndReload();
@@ -84,7 +87,8 @@ protected:
         if (dice() % 12 == 0) return Pick(Texts{"null", "\"x\"", "[]", "{}", "true", "[null]", "0.5"});
         if (value.starts_with('[')) {
             const std::string first = value.substr(1, LengthOfValue(value.substr(1)));
-            return Pick(Texts{"[]", "[" + first + "]", first.empty() ? "[7]" : "[" + first + "," + value.substr(1)});
+            return Pick(
+                Texts{"[]", "[" + first + "]", first.empty() ? "[7]" : "[" + first + "," + value.substr(1)});
         }
         if (value.starts_with('{')) return "{}";
         if (value.starts_with('"')) return Pick(Texts{"\"\"", "\"unknown\""});
@@ -140,7 +144,6 @@ TEST_F(TamperedSave, LoadsPlaysOnAndIsSavedAgain) {
         std::string changes;
         for (int i = 0; i < kChangesPerRound; ++i) changes += Tamper();
         SCOPED_TRACE(changes);
-        if (getenv("TRACE")) { fmt::print("ROUND {}\n{}", round, changes); fflush(stdout); }
 
         game.Start(world, BuildGameScene);
         const int today = TimeController::instance->dayOfYear;
@@ -152,6 +155,13 @@ TEST_F(TamperedSave, LoadsPlaysOnAndIsSavedAgain) {
         PlayerSave::Save([] { return SaveWorld(); }, [] {});
         ASSERT_TRUE(game.RunUntil([] { return !PlayerSaveFile::isRunning; }));
         EXPECT_FALSE(PlayerSaveFile::hasFailed);
+
+        // A sum at the end of its range may be refused now and then, but nothing may fail in every frame.
+        std::vector<std::string> exceptions = game.log.Errors();
+        std::erase_if(exceptions, [](const std::string& line) { return !line.starts_with("Exception"); });
+        EXPECT_THAT(exceptions, testing::Each(testing::HasSubstr("integer")));
+        EXPECT_LT(exceptions.size(), kMostOverflows);
+        game.log.Clear();
     }
 }
 

@@ -138,15 +138,17 @@ TEST_F(SaveTest, DamageCostsOnlyWhatIsDamagedAndTheFileIsKept) {
         std::string key, from, to;
         std::size_t airplanes, roads;
     };
-    for (const Row& row : {Row{"game_city_0", "{", "]", 2, 2},
-                           Row{"game_city_1", R"("currentInvestment":0)", R"("currentInvestment":99)", 2, 2},
-                           Row{"game_city_1", R"("citiConnections":[)", R"("citiConnections":[77,)", 2, 2},
-                           Row{"game_my_airplanes", R"("objID":)", R"("objID":-)", 1, 1},
-                           Row{"game_my_airplanes", R"("roadID":)", R"("roadID":-)", 2, 1},
-                           Row{"game_my_airplanes", "[", "{", 0, 0},
-                           Row{"game_roads", R"("endCity":)", R"("endCity":9)", 2, 1},
-                           Row{"game_cache_roads", "[", "[-3,", 2, 2}, Row{"game_money", "", "x", 2, 2},
-                           Row{"game_raiting", "{", "[", 2, 2}}) {
+    for (const Row& row :
+         {Row{"game_city_0", "{", "]", 2, 2},
+          Row{"game_city_1", R"("currentInvestment":0)", R"("currentInvestment":99)", 2, 2},
+          Row{"game_city_1", R"("citiConnections":[)", R"("citiConnections":[77,)", 2, 2},
+          Row{"game_my_airplanes", R"("objID":)", R"("objID":-)", 1, 1},
+          Row{"game_my_airplanes", R"("roadID":)", R"("roadID":-)", 2, 1},
+          Row{"game_my_airplanes", "[", "{", 0, 0},
+          Row{"game_roads", R"("endCity":)", R"("endCity":9)", 2, 1},
+          Row{"game_cache_roads", "[", "[-3,", 2, 2}, Row{"game_money", "", "x", 2, 2},
+          Row{"game_raiting", "{", "[", 2, 2}, Row{"game_raiting", R"("sum":)", R"("sum":9999999)", 2, 2},
+          Row{"game_problems", "[", R"([{"id":"unknown"})", 2, 2}}) {
         SCOPED_TRACE(row.key + ": " + row.to);
         std::filesystem::remove_all(PlayerSaveFile::saveFile().parent_path());
         game.Restart();

@@ -6,6 +6,7 @@
 #include "company/books/MyCompany.h"
 #include "engine/math/Checked.h"
 #include "engine/scene/Time.h"
+#include "sim/GameController.h"
 #include "sim/Presenter.h"
 #include "sim/passengers/Scores.h"
 #include "sim/save/Records.h"
@@ -19,11 +20,18 @@ constexpr auto kHistoryKey = "_problems_history";
 constexpr auto kNoticesOffKey = "_toogle_problem";
 constexpr float kComplaintSeconds = 150;
 constexpr int kSumStep = 100;
+/// Each of them gives a score when the claim ends, so a saved count must not be endless.
+constexpr int kMostClaimants = 10'000'000;
 
 ProblemPtr FindIn(const std::vector<ProblemPtr>& problems, const auto& matches) {
     const auto found =
         std::ranges::find_if(problems, [&](const ProblemPtr& problem) { return matches(*problem); });
     return found == problems.end() ? nullptr : *found;
+}
+
+bool HasSoundFigures(const Problem& problem) {
+    if (!Hub().GetCityById(problem.cityId)) return false;
+    return !problem.IsClaim() || (problem.count <= kMostClaimants && problem.pay1 >= 0 && problem.pay2 >= 0);
 }
 
 }  // namespace
@@ -182,6 +190,10 @@ void MyProblems::SetNoticesOn(bool on) {
 engine::Routine MyProblems::Load() {
     co_await LoadRecord(kProblemsKey, &problems);
     std::erase(problems, nullptr);
+    const auto isUnsound = [this](const ProblemPtr& problem) {
+        return !problem->IsFree() && !(GetTemplate(problem->id) && HasSoundFigures(*problem));
+    };
+    if (std::erase_if(problems, isUnsound) > 0) NoteDamagedRecord("a problem has no such kind, city or size");
     co_await LoadRecord(kHistoryKey, &history);
 }
 

@@ -9,11 +9,18 @@ namespace airline {
 namespace {
 
 constexpr auto kSaveKey = "_raiting";
+constexpr std::int64_t kBestScore = 5;
+constexpr std::int64_t kMostScores = 1'000'000'000'000;
 
 }  // namespace
 
 void RaitingPassangers::Start() {
     ReadRecord(kSaveKey, raiting);
+    if (raiting.all < 0 || raiting.all > kMostScores || raiting.sum < 0 ||
+        raiting.sum > raiting.all * kBestScore) {
+        NoteDamagedRecord("the rating is not an average of scores");
+        raiting = {};
+    }
     canUpdate = true;
 }
 

@@ -1,4 +1,6 @@
 // How the hub rebuilds the saved world, or begins a new one, while the overlay covers the screen.
+#include <unordered_set>
+
 #include "app/SettingKeys.h"
 #include "app/flow/Fade.h"
 #include "app/pool/PoolManager.h"
@@ -25,6 +27,7 @@ namespace {
 
 constexpr double kSettlingSeconds = 0.5;
 constexpr int kSettlingFrames = 3;
+constexpr float kAbsurdCost = 1e12f;
 
 /// A block that fails costs only its own records.
 engine::Routine RunBlock(engine::Routine work, const char* logLine, std::shared_ptr<bool> isThreadRuning) {
@@ -65,10 +68,36 @@ void ForgetNetwork(City& city) {
     city.IndexRoutes();
 }
 
+void DropTwins(std::vector<AirplanePtr>& fleet) {
+    std::unordered_set<int> ids;
+    if (std::erase_if(fleet, [&ids](const AirplanePtr& one) { return !ids.insert(one->id).second; }) > 0)
+        NoteDamagedRecord("two airplanes have the same id");
+}
+
+/// No flight could be settled with such tickets. An airplane without any is given new ones.
+void DropAbsurdTickets(Airplane& airplane) {
+    const auto isAbsurd = [](const auto& entry) {
+        return !(std::abs(entry.second.minimumProfit) < kAbsurdCost);
+    };
+    if (std::ranges::none_of(airplane.tempValues.tickets, isAbsurd)) return;
+    NoteDamagedRecord(fmt::format("the tickets of airplane {} have no sensible cost", airplane.id));
+    airplane.tempValues.tickets = {};
+}
+
 bool IsSound(const LineRoadSave& road) {
     return Hub().GetCityById(road.startCity) && Hub().GetCityById(road.endCity) &&
            road.startCity != road.endCity && road.path.size() >= 2 && road.distance >= 0 &&
            std::isfinite(road.distance) && !Hub().GetRoadById(road.id);
+}
+
+/// A route that lists an airplane which is not its own would never be rid of it.
+void ReleaseStrangers(LineRoad& road) {
+    const auto isStranger = [&road](int id) { return Hub().GetAirplaneById(id)->roadID != road.id(); };
+    if (std::erase_if(road.saved.airplanes, isStranger) == 0) return;
+    NoteDamagedRecord(fmt::format("route {} lists an airplane that is not on it", road.id()));
+    if (!road.saved.airplanes.empty()) return;
+    road.Disconnect();
+    road.Delete();
 }
 
 }  // namespace
@@ -80,6 +109,8 @@ engine::Routine GameController::WaitForLoad() const {
 engine::Routine GameController::_Load() {
     BeginGame();
     co_await LoadAirplanes(text::kLoadingFleet, save_key::kFleet, &myAirplanes, "finish load my airplane");
+    DropTwins(myAirplanes);
+    for (const AirplanePtr& airplane : myAirplanes) DropAbsurdTickets(*airplane);
     co_await LoadAirplanes(text::kLoadingMarket, save_key::kOffers, &shopAirplanes,
                            "finish load shop airplane");
     co_await LoadAirplanes(text::kLoadingManufacturers, save_key::kManufacturerOffers,
@@ -200,6 +231,7 @@ engine::Routine GameController::RestoreRoads() {
 }
 
 void GameController::GroundStrayAirplanes() const {
+    for (const auto& road : std::vector(roads)) ReleaseStrangers(*road);
     for (const AirplanePtr& airplane : myAirplanes) {
         if (airplane->roadID == 0) continue;
         const LineRoad* road = GetRoadById(airplane->roadID);
