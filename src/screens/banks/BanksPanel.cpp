@@ -5,6 +5,7 @@
 #include "company/books/MyCompany.h"
 #include "screens/banks/BankItemUI.h"
 #include "screens/common/ListPage.h"
+#include "sim/Lists.h"
 
 namespace airline {
 
@@ -39,6 +40,11 @@ void BanksPanel::OpenPage(int page) {
 }
 
 void BanksPanel::RefillRows() {
+    // The last weekly charge closes a loan, and leaves its debt below zero.
+    DestroyRows(list, [](const BankItemUI& row) {
+        return !row.btnTake && !Contains(MyCompany::instance->myCredits, row.bank);
+    });
+    notesEmpty[kMyLoans]->Show(list.empty());
     for (const auto& row : list) row->btnTake ? row->Set(row->bank, *this) : row->SetMyLoan(row->bank, *this);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/tutorial/LessonGuide.h"
 
 #include "app/text/Keys.h"
+#include "company/market/ShopAirplines.h"
 #include "globe/routes/RaycastCamera.h"
 #include "screens/airplane/AirplanePanel.h"
 #include "screens/company/CompanyPanel.h"
@@ -16,9 +17,6 @@ namespace airline {
 namespace {
 
 using Link = CanvasTutorial::Link;
-
-/// The id that marks the offer which the shop lesson buys.
-constexpr int kLessonOfferId = 1;
 
 Link Explain(const char* key, ui::Ref<> element) {
     return {key, CanvasTutorial::Fixed(std::move(element))};
@@ -42,7 +40,8 @@ ui::Element* FirstRow(ui::Element& list) {
 
 ui::Element* LessonOffer() {
     for (const auto& card : MarketPanel::instance->items[MarketPanel::kUsed]) {
-        if (card && card->airplane->id == kLessonOfferId) return card->Owner().Find<ui::Element>();
+        if (card && card->airplane->id == ShopAirplines::kTutorialOfferId)
+            return card->Owner().Find<ui::Element>();
     }
     return nullptr;
 }

@@ -68,5 +68,20 @@ TEST_F(BanksPanelTest, ALoanIsTakenAndRepaid) {
     EXPECT_TRUE(driver::Find("You owe nothing."));
 }
 
+TEST_F(BanksPanelTest, ALoanThatRunsOutLeavesTheOpenPage) {
+    MyCompany& company = *MyCompany::instance;
+    Offer(1'000'000);
+    Open(MainPanel::Banks);
+    driver::Click("Take the loan");
+    driver::Click("My loans");
+
+    company.myCredits.at(0)->summ = 16;
+    company.CalculateCredits();
+    company.timerUpdateStat = 5;
+    company.UpdateStat();
+    EXPECT_TRUE(BanksPanel::instance->list.empty());
+    EXPECT_TRUE(driver::Find("You owe nothing."));
+}
+
 }  // namespace
 }  // namespace airline
