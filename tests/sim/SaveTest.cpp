@@ -133,6 +133,23 @@ TEST_F(SaveTest, ADayThatTurnsDuringTheLoadIsTickedAfterIt) {
     EXPECT_EQ(Hub().myMoney, before - 5000);
 }
 
+TEST_F(SaveTest, ALastFlightThatEndsDuringTheLoadIsNotFollowedByAnother) {
+    StartDeserted();
+    const AirplanePtr leaving = game.Connect(0, 1);
+    ASSERT_TRUE(game.RunUntil([&] { return leaving->IsAirborne(); }));
+    deal::TakeOffRoute(leaving);
+    leaving->timeService = 0;
+    leaving->tempValues.position = leaving->path.back();
+    leaving->tempValues.currentPoint = static_cast<int>(leaving->path.size()) - 2;
+    for (const auto& city : Hub().cities) city->saved.tempTimerToNextDeparture = 0.01f;
+    ReloadWith([] {});
+
+    game.RunSeconds(0.1f);
+    EXPECT_EQ(Hub().GetAirplaneById(leaving->id)->roadID, 0);
+    EXPECT_EQ(Hub().GetAirplaneInRouteById(leaving->id), nullptr);
+    EXPECT_THAT(game.log.Lines(), testing::Not(testing::Contains(testing::HasSubstr("recovery"))));
+}
+
 TEST_F(SaveTest, DamageCostsOnlyWhatIsDamagedAndTheFileIsKept) {
     struct Row {
         std::string key, from, to;

@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "sim/GameController.h"
+#include "sim/Lists.h"
 #include "sim/city/City.h"
 #include "sim/routes/LineRoad.h"
 #include "sim/transit/ThreadPath.h"
@@ -61,7 +62,10 @@ float GameController::DistancePath(std::span<const SerializableVector3> path) {
 void GameController::AddToRoadFix(const AirplanePtr& airplane, bool isTakeOff) const {
     const LineRoad* road = GetRoadById(airplane->roadID);
     if (!isTakeOff || airplane->IsAirborne() || !road) return;
-    if (road->startCity().IsParked(airplane->id) || road->endCity().IsParked(airplane->id)) return;
+    for (const City* city : {&road->startCity(), &road->endCity()}) {
+        // One that has landed for the last time, during the load perhaps, only waits to be unloaded.
+        if (city->IsParked(airplane->id) || Contains(city->airplaneThreadLanding, airplane)) return;
+    }
     AddToRoadFix(airplane);
 }
 
