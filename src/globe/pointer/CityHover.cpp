@@ -38,6 +38,10 @@ void CityHover::Update() {
     CloseCard();
 }
 
+void CityHover::OnDisable() {
+    if (isEnter) CloseCard();
+}
+
 void CityHover::CloseCard() {
     isEnter = false;
     ControlsPresenter::Current().OpenSmallPanelCity(nullptr);

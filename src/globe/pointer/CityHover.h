@@ -22,6 +22,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnDisable() override;
     void CloseCard();
 };
 

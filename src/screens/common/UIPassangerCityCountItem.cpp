@@ -49,8 +49,4 @@ void UIPassangerCityCountItem::OpneCity() {
     SoundManager::PlayClick();
 }
 
-void UIPassangerCityCountItem::OnDisable() {
-    if (isEnter) CloseCard();
-}
-
 }  // namespace airline

@@ -22,9 +22,6 @@ public:
     void OpneCity();
     void Click() override { OpneCity(); }
     static void ShowPanel(bool /*shown*/) {}
-
-private:
-    void OnDisable() override;
 };
 
 }  // namespace airline

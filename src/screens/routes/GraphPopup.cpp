@@ -13,10 +13,10 @@ constexpr float kLeastSeconds = 0.2f;
 /// How much longer it stays when the pointer has only brushed the button.
 constexpr float kLingerSeconds = 0.23f;
 
-/// Point by point from the oldest; the longer series sets the length.
+/// Every series ends with the present week, so a younger airplane adds to the last points only.
 void AddWeeks(std::vector<std::int64_t>& sums, const std::vector<std::int64_t>& weeks) {
-    sums.resize(std::max(sums.size(), weeks.size()));
-    std::transform(weeks.begin(), weeks.end(), sums.begin(), sums.begin(), std::plus());
+    if (weeks.size() > sums.size()) sums.insert(sums.begin(), weeks.size() - sums.size(), 0);
+    std::transform(weeks.rbegin(), weeks.rend(), sums.rbegin(), sums.rbegin(), std::plus());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/render/world/LineRenderer.h"
+#include "screens/hover/HoverCards.h"
 #include "screens/routes/GraphPopup.h"
 #include "screens/routes/MyRoutes.h"
 #include "sim/Presenter.h"
@@ -105,7 +106,7 @@ TEST_F(RoutesListTest, ARowSumsItsAirplanesAndChartsThem) {
 
     driver::Hover(FirstRow().btnChartPopup->Owner().Get<ui::Element>());
     game.RunSeconds(1);
-    EXPECT_THAT(FirstRow().btnChartPopup->profit, ElementsAre(6, 9, 4));
+    EXPECT_THAT(FirstRow().btnChartPopup->profit, ElementsAre(1, 7, 11));
     EXPECT_TRUE(GraphPopup::instance->panel->IsShown());
     engine::SaveScreenshot("routes-chart");
     driver::Click(*List().sliderRoute);
@@ -131,6 +132,19 @@ TEST_F(RoutesListTest, DetailsLeadToTheAirplaneAndCloseWithTheirRoute) {
     EXPECT_FALSE(List().panelInfo->IsShown());
     EXPECT_TRUE(driver::Shows("You have no routes yet"));
     ExpectTidy("routes-empty");
+}
+
+TEST_F(RoutesListTest, TheCardOfAnAirportCodeGoesWithItsList) {
+    Fly("RIX", "VNO");
+    OpenList();
+    const ui::Element& card = *GameUI::instance->hoverCards->panelSmallCity;
+    driver::Hover(*FirstRow().cities.labels[0]);
+    game.RunFrames(2);
+    ASSERT_TRUE(card.IsShown());
+
+    GameUI::instance->OpenMainPanel(MainPanel::Banks);
+    game.RunSeconds(1);
+    EXPECT_FALSE(card.IsShown());
 }
 
 TEST_F(RoutesListTest, WhatHasLostItsAirplaneOrItsCityIsSkipped) {
