@@ -40,9 +40,9 @@ double BusyMilliseconds() {
 
 /// A large airline with its calendar stopped. A frame is timed from its update to the last draw call of the
 /// interface; the wait for the graphics driver is left out.
-class ListSession {
+class ListVisit {
 public:
-    ListSession(benchmark::State& state, engine::Painter& painter) : state_(state), painter_(painter) {
+    ListVisit(benchmark::State& state, engine::Painter& painter) : state_(state), painter_(painter) {
         PreloadFlags(WorldData::Shipped().countries).join();
         game_.LoadScene(scene::kGame);
         if (!game_.RunUntil([] { return !Hub().isLoadingWait && Fade::list.empty(); }))
@@ -95,33 +95,33 @@ private:
     HeadlessGame game_;
 };
 
-void Play(benchmark::State& state, void (*script)(ListSession&)) {
+void Play(benchmark::State& state, void (*script)(ListVisit&)) {
     engine::PaintOffscreen(1280, 720, [&](engine::Painter& painter) {
-        ListSession session(state, painter);
-        for ([[maybe_unused]] auto run : state) script(session);
+        ListVisit visit(state, painter);
+        for ([[maybe_unused]] auto run : state) script(visit);
     });
 }
 
-void Cities(ListSession& session) {
+void Cities(ListVisit& visit) {
     const AllCities& list = *AllCities::instance;
-    session.Open([] { GameUI::instance->OpenMainPanel(MainPanel::Cities); });
-    session.Scroll(*list.parentCitiesUIItem);
-    session.Filter(*list.searchPanel, *list.filterContinent);
+    visit.Open([] { GameUI::instance->OpenMainPanel(MainPanel::Cities); });
+    visit.Scroll(*list.parentCitiesUIItem);
+    visit.Filter(*list.searchPanel, *list.filterContinent);
 }
 
-void Routes(ListSession& session) {
+void Routes(ListVisit& visit) {
     const MyRoutes& list = *MyRoutes::instance;
-    session.Open([] { GameUI::instance->OpenMainPanel(MainPanel::Routes); });
-    session.Scroll(*list.parent);
-    session.Filter(*list.searchPanel, *list.filterContinent);
+    visit.Open([] { GameUI::instance->OpenMainPanel(MainPanel::Routes); });
+    visit.Scroll(*list.parent);
+    visit.Filter(*list.searchPanel, *list.filterContinent);
 }
 
-void Passengers(ListSession& session) {
+void Passengers(ListVisit& visit) {
     CityPassengers& lists = *CityPanel::instance->passengers;
-    session.Open([] { GameUI::instance->OpenPanelCity(*Hub().FindCity("LHR"), true); });
-    session.Scroll(*lists.parentUIPassanger);
-    session.Filter(*lists.searchPanel, *lists.filterContinent);
-    session.Open([&lists] { lists.OpenTerminal(); });
+    visit.Open([] { GameUI::instance->OpenPanelCity(*Hub().FindCity("LHR"), true); });
+    visit.Scroll(*lists.parentUIPassanger);
+    visit.Filter(*lists.searchPanel, *lists.filterContinent);
+    visit.Open([&lists] { lists.OpenTerminal(); });
 }
 
 BENCHMARK_CAPTURE(Play, , Cities)->Name("Lists/AllCities")->Iterations(1)->Unit(benchmark::kSecond);
