@@ -36,9 +36,6 @@ public:
     virtual void CloseRoutes() {}
     /// Asks for the penalty that a city wants paid before it takes a route again.
     virtual void OpenPenalty(City& /*city*/) {}
-
-    /// The player has drawn a new route: the first lesson waits for this.
-    virtual void RouteCreated() {}
 };
 
 }  // namespace airline

@@ -20,7 +20,6 @@ struct ScreenSpy : ControlsPresenter, engine::Tracked {
     const City* opened = nullptr;
     const City* penalty = nullptr;
     const City* measuredTo = nullptr;
-    int routesCreated = 0;
 
     bool IsOpenAnyPanel() const override { return isPanelOpen; }
     void PanelMessage(std::string_view text, bool /*localization*/) override { message = text; }
@@ -32,7 +31,6 @@ struct ScreenSpy : ControlsPresenter, engine::Tracked {
     void OpenSmallPanelCity(City* city) override { card = city; }
     void OpenPanelCity(City& city) override { opened = &city; }
     void OpenPenalty(City& city) override { penalty = &city; }
-    void RouteCreated() override { ++routesCreated; }
 };
 
 /// A new game on the real globe, with hardly any passengers and no screen.

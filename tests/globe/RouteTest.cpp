@@ -117,7 +117,6 @@ TEST_F(Routes, ANewRouteRunsFromCityToCityAndAnotherAirplaneJoinsItFromItsOwnEnd
     EXPECT_EQ(second->path.front(), road.saved.path.back());
     EXPECT_EQ(second->destinationCityID, CityOf("VNO").id);
     EXPECT_EQ(LineCount(), 1U);
-    EXPECT_EQ(screen.routesCreated, 1);
 }
 
 TEST_F(Routes, TheTargetsPenaltyIsAskedForFirst) {

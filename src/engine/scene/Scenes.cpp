@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scheduler.h"
 
@@ -110,6 +114,10 @@ void Scenes::UnloadNow(const std::string& name) {
     root.Destroy();
     engine.GetScheduler().DestroyDoomed();
     sceneUnloaded.Emit(name);
+#ifdef __GLIBC__
+    // The next scene's threads get other heaps than this one's had, so what was freed here would lie idle.
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace engine

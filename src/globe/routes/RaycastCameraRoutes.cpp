@@ -147,7 +147,6 @@ void RaycastCamera::AddNewRoad(const City& target, std::span<const engine::Vec3>
                                     {"distance", road.saved.distance},
                                     {"level", Hub().myLevel()}});
     MakeRoad(false, nullptr);
-    ControlsPresenter::Current().RouteCreated();
     engine::log::Info("Connect! Make new road, start create matrix");
     Hub().RoadAdded(road);
 }
