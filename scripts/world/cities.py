@@ -13,24 +13,24 @@ from names import airport_names, country_key
 
 # Demand. The pools are most of a saved game, so demand is raised more cheaply by shortening the
 # passengers' patience (in ticks, 10,000 to the hour), which renews a pool more often.
-POOL = (900, 1800, 2900, 4200, 5800)
+POOL = (720, 1450, 2650, 4900, 7800)
 TYPICAL_POPULATION = (700e3, 1.7e6, 3e6, 5e6, 10e6)
 POOL_POPULATION_POWER = 0.1
 PATIENCE = (30_000, 60_000)
 
 # Favourite destinations. A city picks its own and returns the favour of others while it has room,
 # so that most good routes fill in both directions.
-OWN_FAVOURITES = (6, 6, 7, 7, 8)
-MOST_FAVOURITES = (7, 8, 9, 10, 11)
-DISTANCE_POWER = (1.3, 1.15, 1.0, 0.8, 0.5)  # By the pair's lower level: hubs look far.
+OWN_FAVOURITES = (6, 6, 6, 6, 6)
+MOST_FAVOURITES = (7, 7, 6, 6, 6)
+DISTANCE_POWER = (1.3, 1.15, 0.9, 0.55, 0.2)  # By the pair's lower level: hubs look far.
 NEAR_KM = 400
 POPULATION_POWER = 0.2
 LEVEL_GAP_FACTOR = 0.6
 SAME_COUNTRY_FACTOR = 1.5
 # Boarding wears a weight down to 3 within a day, so a busy route is fed by 3 parts in the total of
 # all weights: a small total fills airplanes. Small weights also earn the higher fares.
-WEIGHT_LEAST, WEIGHT_MOST = 3, 6
-OTHER_CITY_WEIGHT = (2, 2, 3, 3, 4)
+WEIGHT_LEAST, WEIGHT_MOST = 3, 3.6
+OTHER_CITY_WEIGHT = (2, 2, 2, 2, 2)
 
 # Seasons: how many percent of the passengers stay at home in the worst month.
 OFF_SEASON_LEAST, OFF_SEASON_MOST = 5, 18
@@ -38,7 +38,7 @@ TOO_HOT = 32  # Where summers are hotter, people travel in winter.
 
 # Weather: percent of days on which nothing takes off.
 WIND_CALM, WIND_STORMY = 1, 3
-SNOW_MILD, SNOW_HARSH = 3, 6
+SNOW_MILD, SNOW_HARSH = 3, 5
 DAILY_SPREAD = 5
 
 # The airport. Of each five improvements the last is never offered.

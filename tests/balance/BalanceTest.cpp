@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include "support/game/ScriptedPlayer.h"
+
+namespace airline {
+namespace {
+
+using Style = ScriptedPlayer::Style;
+
+/// The parameter is the seed.
+class Balance : public testing::TestWithParam<std::uint32_t> {
+protected:
+    /// What the lesson's airplane alone adds to the balance, salaries paid, once the pools have settled.
+    static Money LessonEarnings(float fares) {
+        ScriptedPlayer player({.seed = GetParam(), .style = Style::Idle, .fares = fares});
+        player.FollowLesson();
+        player.Play(3);
+        return player.Weeks().back().money - player.Weeks().front().money;
+    }
+
+    static int WeeksToLevel(int level, bool isRelaxing) {
+        ScriptedPlayer player({.seed = GetParam(), .isRelaxing = isRelaxing});
+        player.FollowLesson();
+        return player.Play(40, level);
+    }
+};
+
+class WholeGame : public Balance {};
+
+TEST_P(Balance, TheLessonsRoutePaysAtTheDefaultFareAndLessAtTwiceThat) {
+    const Money usual = LessonEarnings(1);
+    EXPECT_GT(usual, 0);
+    EXPECT_LT(LessonEarnings(2), usual);
+}
+
+TEST_P(Balance, LevelOneTakesFourToTwelveWeeksAndRelaxingModeHalfAsLong) {
+    const int normal = WeeksToLevel(1, false);
+    EXPECT_GE(normal, 4);
+    EXPECT_LE(normal, 12);
+    EXPECT_LE(WeeksToLevel(1, true) * 2, normal);
+}
+
+TEST_P(Balance, DoingNothingOnlyCostsMoney) {
+    ScriptedPlayer player({.seed = GetParam(), .style = Style::Idle});
+    player.Play(3);
+    EXPECT_LT(player.Weeks().back().money, player.Weeks().front().money);
+    EXPECT_EQ(player.Weeks().back().level, 0);
+}
+
+TEST_P(Balance, RecklessLeasingAndBorrowingEndsInBankruptcy) {
+    ScriptedPlayer player({.seed = GetParam(), .style = Style::Reckless});
+    player.Play(30);
+    EXPECT_TRUE(player.HasLost());
+}
+
+TEST_P(WholeGame, SensiblePlayWinsInSixtyToTwoHundredWeeksWithEveryClassPaying) {
+    ScriptedPlayer player({.seed = GetParam()});
+    player.FollowLesson();
+    EXPECT_GE(player.Play(200), 60);
+    EXPECT_TRUE(player.HasWon());
+    for (std::size_t airplaneClass = 0; airplaneClass < player.Weeks().back().profit.size(); ++airplaneClass) {
+        Money profit = 0;
+        for (const ScriptedPlayer::Week& week : player.Weeks()) profit += week.profit.at(airplaneClass);
+        EXPECT_GT(profit, 0) << "class " << airplaneClass;
+    }
+    EXPECT_THAT(player.Errors(), testing::IsEmpty());
+}
+
+TEST_P(WholeGame, DISABLED_RelaxingModeIsWonBeforeANormalGameCanBe) {
+    ScriptedPlayer player({.seed = GetParam(), .isRelaxing = true});
+    player.FollowLesson();
+    player.Play(59);
+    EXPECT_TRUE(player.HasWon());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Balance, testing::Values(1, 2, 3), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeGame, testing::Values(1), testing::PrintToStringParamName());
+// A whole game takes minutes, so these are for whoever changes the world's figures.
+INSTANTIATE_TEST_SUITE_P(DISABLED_MoreSeeds, WholeGame, testing::Values(2, 3), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace airline
