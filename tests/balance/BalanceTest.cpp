@@ -10,12 +10,13 @@ using Style = ScriptedPlayer::Style;
 /// The parameter is the seed.
 class Balance : public testing::TestWithParam<std::uint32_t> {
 protected:
-    /// What the lesson's airplane alone adds to the balance, salaries paid, once the pools have settled.
+    /// What the second week adds to the balance, salaries paid. The first has the purchase in it, and the
+    /// third the award of a challenge.
     static Money LessonEarnings(float fares) {
         ScriptedPlayer player({.seed = GetParam(), .style = Style::Idle, .fares = fares});
         player.FollowLesson();
-        player.Play(3);
-        return player.Weeks().back().money - player.Weeks().front().money;
+        const Money before = player.PlayWeek().money;
+        return player.PlayWeek().money - before;
     }
 
     static int WeeksToLevel(int level, bool isRelaxing) {
@@ -58,7 +59,8 @@ TEST_P(WholeGame, SensiblePlayWinsInSixtyToTwoHundredWeeksWithEveryClassPaying) 
     player.FollowLesson();
     EXPECT_GE(player.Play(200), 60);
     EXPECT_TRUE(player.HasWon());
-    for (std::size_t airplaneClass = 0; airplaneClass < player.Weeks().back().profit.size(); ++airplaneClass) {
+    for (std::size_t airplaneClass = 0; airplaneClass < player.Weeks().back().profit.size();
+         ++airplaneClass) {
         Money profit = 0;
         for (const ScriptedPlayer::Week& week : player.Weeks()) profit += week.profit.at(airplaneClass);
         EXPECT_GT(profit, 0) << "class " << airplaneClass;
@@ -76,7 +78,8 @@ TEST_P(WholeGame, DISABLED_RelaxingModeIsWonBeforeANormalGameCanBe) {
 INSTANTIATE_TEST_SUITE_P(Seeds, Balance, testing::Values(1, 2, 3), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeGame, testing::Values(1), testing::PrintToStringParamName());
 // A whole game takes minutes, so these are for whoever changes the world's figures.
-INSTANTIATE_TEST_SUITE_P(DISABLED_MoreSeeds, WholeGame, testing::Values(2, 3), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(DISABLED_MoreSeeds, WholeGame, testing::Values(2, 3),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace airline

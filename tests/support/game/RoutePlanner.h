@@ -30,7 +30,8 @@ public:
     /// The farthest city that the airplane may fly to from `from`, whoever wants to go there. Null for none.
     static City* Farthest(const Airplane& airplane, const City& from);
 
-    /// Builds the runways and puts the airplane on the route, in place of any other. False when the game would refuse it.
+    /// Builds the runways and puts the airplane on the route, in place of any other. False when the game
+    /// would refuse it.
     bool Open(const AirplanePtr& airplane, City& from, City& to);
     /// Has a route considered again, once its airplane has left it for the workshop.
     void Reconsider(int oneId, int otherId);
