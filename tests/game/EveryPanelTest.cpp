@@ -77,13 +77,14 @@ TEST_P(EveryPanelTest, FitsEveryScreen) {
     Look("city", [&] { screen.OpenPanelCity(CityOf("RIX"), true); });
     Look("terminal", [] { CityPanel::instance->passengers->OpenTerminal(); });
     Look("support", [&] { screen.Owner().Get<SupportPanel>().BtnSupport(); });
+    screen.Owner().Get<SupportPanel>().BtnCloseSupport();
     screen.ClearScreen();
 
     Tutorial& tutorial = *Tutorial::instance;
     for (const Tutorial::TutItem* lesson :
          {&tutorial.startGameMobile, &tutorial.shop, &tutorial.company, &tutorial.city}) {
-        Look(lesson->name, [&] { tutorial.Open(*lesson); });
-        while (tutorial.btnNext->IsShown()) Look(lesson->name, [&] { tutorial.Next(); });
+        Look("lesson-" + lesson->name, [&] { tutorial.Open(*lesson); });
+        while (tutorial.btnNext->IsShown()) Look("lesson-" + lesson->name, [&] { tutorial.Next(); });
     }
     tutorial.panel->Hide();
     Look("penalty", [] { PenalityPayUI::instance->Open(CityOf("RIX")); });
