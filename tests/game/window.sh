@@ -6,6 +6,9 @@ home=$(mktemp -d)
 game=
 trap 'cat "$home/log"; [ -z "$game" ] || kill "$game"; rm -rf "$home"' EXIT
 export XDG_DATA_HOME="$home" XDG_CONFIG_HOME="$home" XDG_CACHE_HOME="$home" SDL_AUDIODRIVER=dummy LC_ALL=C
+# D-Bus and the graphics driver keep a few blocks to the end, and the driver is unloaded before the leak checker
+# could name it. The tests without a window look for leaks.
+export ASAN_OPTIONS=detect_leaks=0
 
 logged() {
     grep -q -- "$1" "$home/log"
