@@ -1,9 +1,13 @@
 // AIRLINE_SEED and AIRLINE_FRAMES choose another or a longer game, and AIRLINE_THREADS=1 real threads.
 #include "company/market/Deals.h"
 #include "company/problems/MyProblems.h"
+#include "company/storms/HuricaneController.h"
+#include "engine/math/Random.h"
+#include "engine/scene/Time.h"
 #include "engine/threads/WorldLock.h"
 #include "game/RandomPlayer.h"
 #include "globe/routes/RaycastCamera.h"
+#include "screens/airplane/AirplanePanel.h"
 #include "support/game/GameScreenTest.h"
 
 namespace airline {
@@ -11,29 +15,65 @@ namespace {
 
 constexpr int kDeedsPerDay = 12;
 constexpr Money kFortune = 2'000'000'000;
+constexpr std::array kHomeCities{"RIX", "VNO", "GDN"};
 
-/// Random clicks alone would take hours to get a company that has something on every panel.
-void FoundCompany() {
-    Hub().myMoney = kFortune;
-    for (const auto& [from, to] : {std::pair{"RIX", "VNO"}, {"VNO", "RIX"}}) {
-        const auto offer = std::ranges::find_if(Hub().shopAirplanes, [](const AirplanePtr& one) {
-            return !one->isLeasing && one->obj->classFlight == 0;
-        });
-        if (offer == Hub().shopAirplanes.end()) break;
-        RaycastCamera::instance->PlaceRoute(deal::Buy(*offer), *Hub().FindCity(from), *Hub().FindCity(to));
-    }
-    for (int spare = 0; spare < 3 && !Hub().shopAirplanes.empty(); ++spare)
-        deal::Buy(Hub().shopAirplanes.front());
-    MyProblems::instance->AddProblem(problem_kind::kLostBaggage, 120'000, 480'000, 0, 12, 50);
-    MyProblems::instance->AddProblem(problem_kind::kDearTicket, 1, 8, 2.5f, 2);
-    MyProblems::instance->ShowAllProblems();
+City& AnyHomeCity() {
+    return *Hub().FindCity(engine::Random::Pick(kHomeCities));
 }
 
+void AddFlight() {
+    City& from = AnyHomeCity();
+    const City& to = AnyHomeCity();
+    const auto offer = std::ranges::find_if(Hub().shopAirplanes, [](const AirplanePtr& one) {
+        return !one->isLeasing && one->obj->classFlight == 0;
+    });
+    if (offer == Hub().shopAirplanes.end() || RaycastCamera::instance->isMakeRoad) return;
+    if (const AirplanePtr bought = deal::Buy(*offer)) RaycastCamera::instance->PlaceRoute(bought, from, to);
+}
+
+void AddProblems() {
+    MyProblems& inbox = *MyProblems::instance;
+    inbox.AddProblem(problem_kind::kLostBaggage, 120'000, 480'000, AnyHomeCity().id, 12, 50);
+    inbox.AddProblem(problem_kind::kDearTicket, AnyHomeCity().id, 8, 2.5f, 0);
+    inbox.ShowAllProblems();
+}
+
+void WearOutAirplane() {
+    if (!Hub().myAirplanes.empty()) engine::Random::Pick(Hub().myAirplanes)->repair.timerToRepair = -1;
+}
+
+void StrikeCity() {
+    HuricaneController::instance->MakeHuricane();
+    CitySave& city = AnyHomeCity().saved;
+    city.timerRestoreAfterHuricane = city.timerRestoreAfterHuricaneDefault = 3 * kHoursPerDay;
+}
+
+void ChangeLevel() {
+    Hub().myLevel(engine::Random::Range(-1, MyCompany::kTopLevel + 1));
+}
+
+void ChangeFortune() {
+    Hub().myMoney = engine::Random::Range(0, 12) == 0 ? -kFortune : kFortune;
+}
+
+void ShowAirplane() {
+    if (Hub().myAirplanes.empty() || RaycastCamera::instance->isMakeRoad) return;
+    GameUI::instance->ClearScreen();
+    GameUI::instance->OpenPanelAirplane(engine::Random::Pick(Hub().myAirplanes), false);
+    const auto& toRoad = AirplanePanel::instance->btnToRoad;
+    if (toRoad->IsRunning() && toRoad->IsInteractable()) toRoad->Click();
+}
+
+/// Left to the clicks alone, it would be hours before every panel had something to show.
 void HurryOn(bool hasLessons) {
     const engine::WorldLock hold;
-    if (!MyCompany::instance || !MyCompany::instance->isLoad) return;
-    if (!hasLessons && Hub().myAirplanes.empty()) FoundCompany();
-    if (TimeController::instance->deltaTime > 0) TimeController::instance->dayTimer = kHoursPerDay;
+    if (!MyCompany::instance || !MyCompany::instance->isLoad || engine::Time::Delta() == 0) return;
+    TimeController::instance->dayTimer = kHoursPerDay;
+    if (hasLessons) return;
+    if (Hub().myAirplanes.empty()) Hub().myMoney = kFortune;
+    if (Hub().roads.size() < kHomeCities.size()) AddFlight();
+    constexpr std::array kEvents{AddProblems, WearOutAirplane, StrikeCity, ChangeLevel, ChangeFortune, ShowAirplane, ShowAirplane};
+    engine::Random::Pick(kEvents)();
 }
 
 class RandomPlay : public testing::TestWithParam<bool> {};
@@ -53,6 +93,7 @@ TEST_P(RandomPlay, RaisesNoErrorAndMisplacesNoAirplane) {
     for (int deed = 0; player.Frames() < frames; ++deed) {
         if (deed % kDeedsPerDay == 0) HurryOn(game.showsLessons);
         player.Act();
+        if (getenv("TRACE")) { const engine::WorldLock hold; auto d = player.Diary(); fmt::print("{} | {}\n", d.substr(d.rfind('\n') + 1), GameController::instance ? fmt::format("{} {} {} {}", Hub().myAirplanes.size(), Hub().roads.size(), Hub().airplanesInRoute.size(), TimeController::instance->dayOfYear) : "menu"); fflush(stdout); }
         ASSERT_THAT(game.log.Errors(), testing::IsEmpty()) << player.Diary();
         ASSERT_THAT(MisplacedAirplanes(), testing::IsEmpty()) << player.Diary();
     }

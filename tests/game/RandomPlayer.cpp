@@ -1,10 +1,12 @@
 #include "game/RandomPlayer.h"
 
+#include "app/menu/Menu.h"
 #include "engine/math/Checked.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/world/Camera.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Time.h"
 #include "engine/threads/WorldLock.h"
 #include "engine/ui/EventSystem.h"
 #include "globe/routes/RaycastCamera.h"
@@ -143,6 +145,11 @@ Vec2 RandomPlayer::Anywhere() {
 }
 
 void RandomPlayer::Choose() {
+    // Left to chance, half of the time would go by in the menu and the settings.
+    if (Roll(3) == 0) {
+        if (Menu::instance && ClickOn(*Menu::instance->btnContinue)) return;
+        if (Menu::instance || engine::Time::Delta() == 0) return PressEscape();
+    }
     if (Use<ui::EventSystem>().IsTyping() && Roll(3) > 0) return Type();
     if (IsPlaying() && RaycastCamera::instance->isMakeRoad && Roll(3) > 0) return UseCities();
 
@@ -174,23 +181,28 @@ void RandomPlayer::Drag(Vec2 from, Vec2 to, MouseButton button) {
     plan_.emplace_back(input::MouseChanged{button, false});
 }
 
+bool RandomPlayer::ClickOn(ui::Element& control) {
+    const Vec2 point = PointIn(control.VisibleRect()) * control.GetCanvas().Scale();
+    if (!IsControl(control) || !Use<ui::EventSystem>().Reaches(control, point)) return false;
+    Note(fmt::format("click at {:.0f},{:.0f} on {}", point.x, point.y, Caption(control)));
+    ClickAt(point);
+    return true;
+}
+
 void RandomPlayer::UseControl() {
-    auto& events = Use<ui::EventSystem>();
     const auto usesOf = [this](ui::Element& control) -> int& {
         const engine::Rect rect = control.CanvasRect();
         return uses_[{rect.min.x, rect.Size().x, rect.Size().y}];
     };
     std::multimap<int, ui::Element*> byAppeal;
-    events.Walk([&](ui::Element& element) {
+    Use<ui::EventSystem>().Walk([&](ui::Element& element) {
         if (IsControl(element) && !element.VisibleRect().IsEmpty())
             byAppeal.emplace((1 + usesOf(element)) * Roll(1000), &element);
     });
     for (const auto& [rank, control] : byAppeal) {
-        const Vec2 point = PointIn(control->VisibleRect()) * control->GetCanvas().Scale();
-        if (!events.Reaches(*control, point)) continue;
+        if (!ClickOn(*control)) continue;
         ++usesOf(*control);
-        Note(fmt::format("click at {:.0f},{:.0f} on {}", point.x, point.y, Caption(*control)));
-        return ClickAt(point);
+        return;
     }
 }
 

@@ -36,6 +36,8 @@ private:
 
     void Choose();
     void ClickAt(engine::Vec2 point);
+    /// False when it is switched off or covered.
+    bool ClickOn(ui::Element& control);
     void Drag(engine::Vec2 from, engine::Vec2 to, engine::MouseButton button);
     void UseControl();
     void UseCities();

@@ -150,6 +150,21 @@ TEST_F(SaveTest, ALastFlightThatEndsDuringTheLoadIsNotFollowedByAnother) {
     EXPECT_THAT(game.log.Lines(), testing::Not(testing::Contains(testing::HasSubstr("recovery"))));
 }
 
+TEST_F(SaveTest, AFlightThatBeginsAndEndsDuringTheLoadIsSeatedAndUnloadedInTurn) {
+    world.airplanes.at(0).speedReal *= 100;
+    StartDeserted();
+    const AirplanePtr airplane = game.Connect(1, 0);
+    ASSERT_FALSE(airplane->IsAirborne());
+    airplane->tempValues.isTakeOff = true;
+    airplane->tempValues.timerToStartFlight = -1;
+    At(1).saved.tempTimerToNextDeparture = -1;
+    Clock().speed = 2;
+    ReloadWith([] {});
+    game.RunFrames(5);
+    EXPECT_EQ(Hub().myAirplanes.at(0)->roadID, 0);
+    EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
+}
+
 TEST_F(SaveTest, DamageCostsOnlyWhatIsDamagedAndTheFileIsKept) {
     struct Row {
         std::string key, from, to;

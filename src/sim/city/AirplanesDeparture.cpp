@@ -26,7 +26,11 @@ void Unload(City& city) {
 }  // namespace
 
 engine::Routine AirplanesDeparture::_Start() {
-    co_await Hub().WaitForLoad();
+    // The airports open some seconds before the load ends, which is time enough for a whole short flight.
+    while (Hub().isLoadingWait) {
+        if (hasWork && Hub().CityAt(0).isCanDeparture) ServeCities();
+        co_await engine::EndOfFrame();
+    }
     StartWorker("Departure thread", engine::Priority::Normal, ThreadLoop());
     engine::log::Info("start departure thread");
 }
