@@ -72,7 +72,8 @@ void HurryOn(bool hasLessons) {
     if (hasLessons) return;
     if (Hub().myAirplanes.empty()) Hub().myMoney = kFortune;
     if (Hub().roads.size() < kHomeCities.size()) AddFlight();
-    constexpr std::array kEvents{AddProblems, WearOutAirplane, StrikeCity, ChangeLevel, ChangeFortune, ShowAirplane, ShowAirplane};
+    constexpr std::array kEvents{AddProblems,   WearOutAirplane, StrikeCity,  ChangeLevel,
+                                 ChangeFortune, ShowAirplane,    ShowAirplane};
     engine::Random::Pick(kEvents)();
 }
 
@@ -93,7 +94,6 @@ TEST_P(RandomPlay, RaisesNoErrorAndMisplacesNoAirplane) {
     for (int deed = 0; player.Frames() < frames; ++deed) {
         if (deed % kDeedsPerDay == 0) HurryOn(game.showsLessons);
         player.Act();
-        if (getenv("TRACE")) { const engine::WorldLock hold; auto d = player.Diary(); fmt::print("{} | {}\n", d.substr(d.rfind('\n') + 1), GameController::instance ? fmt::format("{} {} {} {}", Hub().myAirplanes.size(), Hub().roads.size(), Hub().airplanesInRoute.size(), TimeController::instance->dayOfYear) : "menu"); fflush(stdout); }
         ASSERT_THAT(game.log.Errors(), testing::IsEmpty()) << player.Diary();
         ASSERT_THAT(MisplacedAirplanes(), testing::IsEmpty()) << player.Diary();
     }
