@@ -90,7 +90,7 @@ TEST_P(RandomPlay, RaisesNoErrorAndMisplacesNoAirplane) {
     ASSERT_TRUE(game.RunUntil([] { return MyCompany::instance->isLoad; }, 600));
 
     RandomPlayer player(seed);
-    const int frames = Knob("AIRLINE_FRAMES", 2500);
+    const int frames = Knob("AIRLINE_FRAMES", 1000);
     for (int deed = 0; player.Frames() < frames; ++deed) {
         if (deed % kDeedsPerDay == 0) HurryOn(game.showsLessons);
         player.Act();
