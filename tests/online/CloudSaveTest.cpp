@@ -1,5 +1,3 @@
-#include "online/cloud/CloudSave.h"
-
 #include <gmock/gmock.h>
 
 #include "app/flow/SceneNames.h"
@@ -11,6 +9,7 @@
 #include "online/Background.h"
 #include "online/OnlineSettings.h"
 #include "online/account/CloudSaveUI.h"
+#include "online/cloud/CloudSave.h"
 #include "online/cloud/SaveDownload.h"
 #include "online/peer/CloudPeer.h"
 #include "online/services/ServerClient.h"
@@ -96,7 +95,8 @@ TEST_F(CloudSaveTest, GameGoesToTheServerAndComesBackOnAnotherMachine) {
     driver::Type(*window->inputPassword2Registration, kPassword);
     engine::SaveScreenshot("account-registration");
     EXPECT_THAT(Answer("Create account"), HasSubstr("has been created"));
-    EXPECT_EQ(BodyOf("/api/v1/registration/"), "email=ann%2Bair%40example.org&password1=p%26ss%20w0rd&password2=p%26ss%20w0rd");
+    EXPECT_EQ(BodyOf("/api/v1/registration/"),
+              "email=ann%2Bair%40example.org&password1=p%26ss%20w0rd&password2=p%26ss%20w0rd");
     EXPECT_THAT(Answer("Confirm"), HasSubstr("wrong"));
     driver::Type(*window->inputCode, peer.CodeOf(kEmail));
     EXPECT_EQ(Answer("Confirm"), "Done.");
@@ -110,9 +110,12 @@ TEST_F(CloudSaveTest, GameGoesToTheServerAndComesBackOnAnotherMachine) {
     TimeController::instance->timerAllPlayTime = 1500;
     GameUI::instance->BtnSave(false);
     ASSERT_TRUE(game.RunUntil([&] { return game.log.Contains("File is uploaded!"); }));
-    EXPECT_EQ(BodyOf("/api/v1/upload/"), "token||;play_time||;file|save.zip|application/x-www-form-urlencoded;");
-    EXPECT_THAT(engine::ListFiles(PlayerSaveFile::saveFile().parent_path()), testing::ElementsAre(PlayerSaveFile::saveFile()));
-    for (const std::string& secret : {std::string(kPassword), CloudSave::TOKEN(), CloudSave::KEY_API(), peer.CodeOf(kEmail)}) {
+    EXPECT_EQ(BodyOf("/api/v1/upload/"),
+              "token||;play_time||;file|save.zip|application/x-www-form-urlencoded;");
+    EXPECT_THAT(engine::ListFiles(PlayerSaveFile::saveFile().parent_path()),
+                testing::ElementsAre(PlayerSaveFile::saveFile()));
+    for (const std::string& secret :
+         {std::string(kPassword), CloudSave::TOKEN(), CloudSave::KEY_API(), peer.CodeOf(kEmail)}) {
         EXPECT_FALSE(game.log.Contains(secret)) << secret;
     }
 
@@ -210,7 +213,8 @@ TEST(StalledRequestTest, HoldsUpNeitherTheFramesNorLeaving) {
     engine::HttpResponse response;
     engine::Use<engine::Scenes>().Register("asking", [&](engine::Object& root) {
         auto& owner = root.Add<engine::Component>();
-        const engine::HttpRequest request{.url = peer.Origin(), .caFile = home.Path() / "peer.crt", .patience = std::chrono::hours(1)};
+        const engine::HttpRequest request{
+            .url = peer.Origin(), .caFile = home.Path() / "peer.crt", .patience = std::chrono::hours(1)};
         owner.StartRoutine(Exchange(&owner, request, &response));
     });
     engine::Use<engine::Scenes>().Load("asking");

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/Engine.h"
-#include "online/cloud/LoginToken.h"
-#include "online/OnlineSettings.h"
-#include "support/game/HeadlessGame.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Engine.h"
+#include "online/OnlineSettings.h"
+#include "online/cloud/LoginToken.h"
+#include "support/game/HeadlessGame.h"
 
 namespace airline {
 namespace {
@@ -16,8 +16,10 @@ bool PassesWithPrivateKeyring(const std::filesystem::path& home) {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     const std::string command = fmt::format(
         "env -u DISPLAY -u XDG_DATA_HOME {0}=1 HOME='{1}' XDG_RUNTIME_DIR='{1}' dbus-run-session -- sh -c "
-        "'printf test | gnome-keyring-daemon --unlock --components=secrets >/dev/null && exec \"$0\" --gtest_filter={2}.{3}' '{4}'",
-        kInsideSession, home.string(), test.test_suite_name(), test.name(), std::filesystem::read_symlink("/proc/self/exe").string());
+        "'printf test | gnome-keyring-daemon --unlock --components=secrets >/dev/null && exec \"$0\" "
+        "--gtest_filter={2}.{3}' '{4}'",
+        kInsideSession, home.string(), test.test_suite_name(), test.name(),
+        std::filesystem::read_symlink("/proc/self/exe").string());
     return std::system(command.c_str()) == 0;
 }
 

@@ -122,13 +122,21 @@ extern "C" const char* __lsan_default_suppressions() {
 #endif
 
 #if __has_feature(thread_sanitizer)
-/// Pango looks for fonts on threads of its own, behind GLib's locks, which the race checker cannot see.
+/// Pango, the keyring and the software renderer have threads of their own, behind locks that the race checker
+/// cannot see. None of our code runs on them.
 extern "C" const char* __tsan_default_suppressions() {
     return "called_from_lib:libfontconfig.so\n"
            "called_from_lib:libglib-2.0.so\n"
            "called_from_lib:libpangoft2-1.0.so\n"
-           // It sees GObject take a lock of GLib's, but not give it back.
-           "deadlock:libgobject-2.0.so\n";
+           "race:libgio-2.0.so\n"
+           "race:libglib-2.0.so\n"
+           "race:libgobject-2.0.so\n"
+           "race:libsecret-1.so\n"
+           "race:swrast_dri.so\n"
+           // It sees GLib's locks taken, but not given back.
+           "deadlock:libgobject-2.0.so\n"
+           "mutex:libgio-2.0.so\n"
+           "mutex:libgobject-2.0.so\n";
 }
 #endif
 // NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)
