@@ -1,4 +1,5 @@
 // AIRLINE_SEED and AIRLINE_FRAMES choose another or a longer game, and AIRLINE_THREADS=1 real threads.
+#include "app/save/PlayerSaveFile.h"
 #include "company/market/Deals.h"
 #include "company/problems/MyProblems.h"
 #include "company/storms/HuricaneController.h"
@@ -77,13 +78,17 @@ void HurryOn(bool hasLessons) {
     engine::Random::Pick(kEvents)();
 }
 
+bool IsAtLeisure() {
+    return Fade::list.empty() && !PlayerSaveFile::isRunning;
+}
+
 class RandomPlay : public testing::TestWithParam<bool> {};
 
 TEST_P(RandomPlay, RaisesNoErrorAndMisplacesNoAirplane) {
     const int seed = Knob("AIRLINE_SEED", 1);
+    const bool hasThreads = Knob("AIRLINE_THREADS", 0) != 0;
     HeadlessGame game(
-        {.threading = Knob("AIRLINE_THREADS", 0) ? engine::Threading::Real : engine::Threading::Virtual,
-         .seed = seed});
+        {.threading = hasThreads ? engine::Threading::Real : engine::Threading::Virtual, .seed = seed});
     game.showsLessons = GetParam();
     game.BootToMenu();
     game.LoadScene(scene::kGame);
@@ -94,6 +99,8 @@ TEST_P(RandomPlay, RaisesNoErrorAndMisplacesNoAirplane) {
     for (int deed = 0; player.Frames() < frames; ++deed) {
         if (deed % kDeedsPerDay == 0) HurryOn(game.showsLessons);
         player.Act();
+        // Real threads load and save in real time, in which most of the frames would otherwise go by.
+        if (hasThreads) std::ignore = game.RunUntil(IsAtLeisure, 4);
         ASSERT_THAT(game.log.Errors(), testing::IsEmpty()) << player.Diary();
         ASSERT_THAT(MisplacedAirplanes(), testing::IsEmpty()) << player.Diary();
     }
