@@ -121,7 +121,7 @@ void LoadDecode(benchmark::State& state) {
 BENCHMARK(Frame)->Name("Frame/LateGame")->Iterations(1500)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(PassengerPass)->Name("Passengers/Pass")->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(TransitPass)->Name("Transit/Pass")->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveHold)->Name("Save/Hold")->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveHold)->Name("Save/Hold")->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveEncode)->Name("Save/Encode")->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadDecode)->Name("Load/Decode")->Iterations(10)->Unit(benchmark::kMillisecond);
 

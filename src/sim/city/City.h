@@ -89,8 +89,8 @@ public:
     engine::Routine StartRndGenerate();
     void StartFrame2();
     void StartFly() { isCanDeparture = true; }
-    /// Copies the record into `buffer`, whose memory is reused, and has the snapshot write it from there.
-    void Save(SaveSnapshot& snapshot, std::shared_ptr<CitySave> buffer) const;
+    /// Has the snapshot write a copy of `saved` under this city's key.
+    void Save(SaveSnapshot& snapshot, std::shared_ptr<CitySave> copy) const;
 
     // Passengers.
     void RndPassangerAsync();

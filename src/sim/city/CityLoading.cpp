@@ -32,9 +32,8 @@ std::string City::SaveKey() const {
     return fmt::format("_city_{}", id);
 }
 
-void City::Save(SaveSnapshot& snapshot, std::shared_ptr<CitySave> buffer) const {
-    *buffer = saved;
-    snapshot.Json(SaveKey(), std::move(buffer));
+void City::Save(SaveSnapshot& snapshot, std::shared_ptr<CitySave> copy) const {
+    snapshot.Json(SaveKey(), std::move(copy));
 }
 
 engine::Routine City::StartFrame() {

@@ -5,6 +5,7 @@
 #include "company/market/ShopAirplines.h"
 #include "company/problems/MyProblems.h"
 #include "company/storms/HuricaneController.h"
+#include "engine/threads/Jobs.h"
 #include "sim/GameController.h"
 #include "sim/TimeController.h"
 #include "sim/city/AirplanesDeparture.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr std::chrono::milliseconds kPauseAfterGroup{3};
 constexpr std::chrono::milliseconds kPauseAfterCity{1};
+constexpr std::size_t kCitiesPerJob = 16;
 
 }  // namespace
 
@@ -55,7 +57,12 @@ void CopyWorld(SaveSnapshot& snapshot, const CityBuffers& buffers) {
     MyProblems::instance->Save(snapshot);
     snapshot.Pause(kPauseAfterGroup);
     Hub().Save(snapshot);
-    for (const auto& city : Hub().cities) {
+    // The cities' passengers are most of a save, and the frame waits while they are copied.
+    const auto& cities = Hub().cities;
+    engine::ParallelFor(cities.size(), kCitiesPerJob, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) *buffers.at(cities[i]->id) = cities[i]->saved;
+    });
+    for (const auto& city : cities) {
         city->Save(snapshot, buffers.at(city->id));
         snapshot.Pause(kPauseAfterCity);
     }
