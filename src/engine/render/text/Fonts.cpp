@@ -133,6 +133,10 @@ extern "C" const char* __tsan_default_suppressions() {
            "race:libgobject-2.0.so\n"
            "race:libsecret-1.so\n"
            "race:swrast_dri.so\n"
+           // Pictures are drawn on two threads, and these pass blocks between them by atomics of their own.
+           "race:libcairo.so\n"
+           "race:libpixman-1.so\n"
+           "race:librsvg-2.so\n"
            // It sees GLib's locks taken, but not given back.
            "deadlock:libgobject-2.0.so\n"
            "mutex:libgio-2.0.so\n"
