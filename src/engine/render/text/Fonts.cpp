@@ -119,6 +119,11 @@ Bitmap RasterizeIcon(GlyphId icon, int width, int height) {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }
+
+/// The leak checker guesses where a loaded library's thread-local block lies, and can crash on a wrong guess.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 #if __has_feature(thread_sanitizer)
