@@ -7,6 +7,9 @@ namespace {
 
 using Style = ScriptedPlayer::Style;
 
+/// Long enough for the company to have grown beyond the lesson's route, short of the first level.
+constexpr int kWeeksToCompare = 6;
+
 /// The parameter is the seed.
 class Balance : public testing::TestWithParam<std::uint32_t> {
 protected:
@@ -32,6 +35,16 @@ TEST_P(Balance, TheLessonsRoutePaysAtTheDefaultFareAndLessAtTwiceThat) {
     const Money usual = LessonEarnings(1);
     EXPECT_GT(usual, 0);
     EXPECT_LT(LessonEarnings(2), usual);
+}
+
+TEST_P(Balance, SensiblePlayAtTwiceEveryFareEndsPoorer) {
+    const auto worth = [](float fares) {
+        ScriptedPlayer player({.seed = GetParam(), .fares = fares});
+        player.FollowLesson();
+        player.Play(kWeeksToCompare);
+        return player.Weeks().back().money + player.Weeks().back().assets;
+    };
+    EXPECT_LT(worth(2), worth(1));
 }
 
 TEST_P(Balance, LevelOneTakesFourToTwelveWeeksAndRelaxingModeHalfAsLong) {
