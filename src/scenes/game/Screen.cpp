@@ -1,6 +1,9 @@
 #include "scenes/game/Screen.h"
 
+#include "app/settings/Settings.h"
+#include "app/sound/MusicLevel.h"
 #include "app/widgets/UISelectAlwaysJoystic.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Canvas.h"
 #include "globe/pointer/CheckUIRaycast.h"
 #include "globe/routes/RaycastCamera.h"
@@ -54,6 +57,10 @@ void AddScreen(engine::Object& scene) {
 
     BuildTutorial(screen, layers);
     BuildPauseMenu(screen, layers);
+    // The music slider of the pause menu is heard at once, as the menu's is.
+    scene.ForEach<MusicLevel>([&screen](MusicLevel& music) {
+        screen.pauseMenu->settings->music = music.Owner().Get<engine::AudioSource>();
+    });
 }
 
 }  // namespace airline

@@ -4,7 +4,7 @@
 
 namespace airline {
 
-/// Adds the game screen with all its panels to a scene that has its world and its globe.
+/// Adds the game screen with all its panels to a scene that has its world, its globe and its music.
 void AddScreen(engine::Object& scene);
 
 }  // namespace airline

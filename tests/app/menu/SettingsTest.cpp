@@ -1,13 +1,20 @@
 #include <gmock/gmock.h>
 
 #include "app/SettingKeys.h"
+#include "app/flow/SceneNames.h"
 #include "app/menu/Menu.h"
 #include "app/save/PlayerSave.h"
 #include "app/save/PlayerSaveFile.h"
 #include "app/settings/Settings.h"
+#include "app/sound/MusicLevel.h"
 #include "app/text/Keys.h"
 #include "app/text/LocalizationManager.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Scenes.h"
+#include "screens/game/GameUI.h"
+#include "screens/pause/PauseMenu.h"
+#include "sim/GameController.h"
 #include "support/engine/Offscreen.h"
 #include "support/engine/UiDriver.h"
 #include "support/game/HeadlessGame.h"
@@ -96,6 +103,23 @@ TEST_F(SettingsPanel, SilenceSurvivesARestartAndTheSavedGameIsNotTouched) {
     EXPECT_EQ(engine::Use<engine::AudioMixer>().Gain(), 0);
     EXPECT_EQ(Menu::instance->music->volume, 0);
     EXPECT_EQ(PlayerSave::GetInt("game_year"), 2020);
+}
+
+TEST(SettingsInTheGame, TheMusicSliderReachesTheMusicThatPlays) {
+    HeadlessGame game;
+    game.LoadScene(scene::kGame);
+    ASSERT_TRUE(game.RunUntil([] { return GameController::instance && !Hub().isLoadingWait; }));
+    game.RunFrames(2);
+    engine::Handle<engine::AudioSource> music;
+    engine::Use<engine::Scenes>().ActiveRoot().ForEach<MusicLevel>(
+        [&music](MusicLevel& level) { music = level.Owner().Get<engine::AudioSource>(); });
+    ASSERT_TRUE(music);
+
+    Settings& panel = *GameUI::instance->pauseMenu->settings;
+    GameUI::instance->pauseMenu->OpenSettingsPanel();
+    panel.sliderMusic->SetValue(0.25f);
+    EXPECT_EQ(music->volume, 0.25f);
+    EXPECT_EQ(PlayerSave::GetFloat("VolumeMusic"), 0.25f);
 }
 
 }  // namespace
