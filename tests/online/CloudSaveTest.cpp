@@ -132,6 +132,7 @@ TEST_F(CloudSaveTest, GameGoesToTheServerAndComesBackOnAnotherMachine) {
     driver::Click("Continue");
     ASSERT_TRUE(game.RunUntil([] { return MyCompany::instance && MyCompany::instance->isLoad; }));
     EXPECT_EQ(Hub().myMoney, 123'456);
+    EXPECT_EQ(TimeController::instance->timerAllPlayTime, 1500);
 }
 
 TEST_F(CloudSaveTest, EveryBadAnswerEndsInAMessage) {
@@ -173,7 +174,7 @@ TEST_F(CloudSaveTest, BadDownloadLeavesTheLocalSaveAsItWas) {
     };
     for (const auto& [name, fault] : cases) {
         peer.Misbehave("files", fault);
-        EXPECT_FALSE(cloud::DownloadSave(request)) << name;
+        EXPECT_FALSE(cloud::DownloadSave(request, "7")) << name;
         EXPECT_TRUE(engine::ReadFile(PlayerSaveFile::saveFile()) == ours) << name;
         EXPECT_EQ(engine::ListFiles(PlayerSaveFile::saveFile().parent_path()).size(), 1) << name;
     }
@@ -181,9 +182,11 @@ TEST_F(CloudSaveTest, BadDownloadLeavesTheLocalSaveAsItWas) {
     peer.Misbehave("files", {.body = good});
     engine::HttpRequest distrustful = request;
     distrustful.caFile.clear();
-    EXPECT_FALSE(cloud::DownloadSave(distrustful));
-    EXPECT_EQ(cloud::DownloadSave(request), good.size());
-    EXPECT_TRUE(engine::ReadFile(PlayerSaveFile::saveFile()) == theirs);
+    EXPECT_FALSE(cloud::DownloadSave(distrustful, "7"));
+    EXPECT_EQ(cloud::DownloadSave(request, "7"), good.size());
+    PlayerSave::Load();
+    EXPECT_EQ(PlayerSave::GetString("game_money"), "1");
+    EXPECT_EQ(PlayerSave::GetString("play_time"), "7");
 }
 
 TEST_F(CloudSaveTest, WithNoServerSetTheWindowSaysSo) {

@@ -191,8 +191,8 @@ engine::Routine CloudSaveUI::_Download() {
     const engine::RoutineHandle watching = StartRoutine(_DownloadProgress(progress));
     std::optional<std::size_t> size;
     co_await InBackground(
-        this, "Download", engine::Priority::Normal, [request] { return cloud::DownloadSave(request); },
-        &size);
+        this, "Download", engine::Priority::Normal,
+        [request, playTime = playTime] { return cloud::DownloadSave(request, playTime); }, &size);
     watching.Stop();
     if (!size) {
         ShowDownloading(false);

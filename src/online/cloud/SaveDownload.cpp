@@ -2,8 +2,10 @@
 
 #include "app/save/PlayerSave.h"
 #include "app/save/PlayerSaveFile.h"
+#include "app/save/Table.h"
 #include "engine/core/Log.h"
 #include "engine/io/Zip.h"
+#include "online/cloud/CloudSave.h"
 
 namespace airline::cloud {
 namespace {
@@ -24,19 +26,23 @@ std::string ExtractSave(const std::filesystem::path& archiveFile, std::size_t li
     throw std::runtime_error("the downloaded archive holds no save");
 }
 
-void ReplaceSave(std::string_view save) {
+/// The server's play time goes into the file itself: the store is read again from it, and whatever was set
+/// in the store alone would be lost then.
+void ReplaceSave(std::string_view save, const std::string& playTime) {
     // Throws for anything that the game could not load.
-    PlayerSaveFile::DeserializeObj(save);
+    SaveSystem::DataPlayer record = PlayerSaveFile::DeserializeObj(save);
+    SaveSystem::Texts(record).Set(CloudSave::PLAY_TIME, std::make_shared<const std::string>(playTime));
+    const std::string replacement = PlayerSaveFile::SerializeObj(record);
     if (engine::StopRequested()) throw std::runtime_error("the download was cancelled");
 
     const std::scoped_lock hold(PlayerSaveFile::fileMutex);
-    engine::WriteFile(PlayerSaveFile::saveFile(), save);
+    engine::WriteFile(PlayerSaveFile::saveFile(), replacement);
     PlayerSave::isLoad = false;
 }
 
 }  // namespace
 
-std::optional<std::size_t> DownloadSave(const engine::HttpRequest& request) {
+std::optional<std::size_t> DownloadSave(const engine::HttpRequest& request, const std::string& playTime) {
     const engine::HttpResponse reply = engine::Send(request);
     if (reply.result != engine::HttpResponse::Result::Success) {
         engine::log::Warning("{}", reply.error);
@@ -46,7 +52,7 @@ std::optional<std::size_t> DownloadSave(const engine::HttpRequest& request) {
     const std::filesystem::path archive = PlayerSaveFile::saveFile().replace_filename("download.zip");
     const bool replaced = engine::Guarded([&] {
         engine::WriteFile(archive, reply.body);
-        ReplaceSave(ExtractSave(archive, request.maxReplyBytes));
+        ReplaceSave(ExtractSave(archive, request.maxReplyBytes), playTime);
     });
     engine::Guarded([&] { engine::DeleteFile(archive); });
     return replaced ? std::optional(reply.body.size()) : std::nullopt;
