@@ -167,6 +167,22 @@ TEST_F(Routes, OneRouteAtATimeIsHighlighted) {
     EXPECT_THAT(colors(), ElementsAre(usual, Builder().colorActive));
     Builder().SetActiveRoad(false, -1);
     EXPECT_THAT(colors(), ElementsAre(usual, usual));
+
+    // A route that a storm holds is marked so before and after it is highlighted, and one that is freed while
+    // highlighted stays highlighted until it is let go.
+    const engine::Color held = Builder().colorDeactivate.WithAlpha(0.5f);
+    Hub().roads[0]->Active(false);
+    Builder().SetActiveRoad(true, Hub().roads[0]->id());
+    Builder().SetActiveRoad(true, Hub().roads[0]->id());
+    EXPECT_THAT(colors(), ElementsAre(Builder().colorActive, usual));
+    Builder().SetActiveRoad(false, -1);
+    EXPECT_THAT(colors(), ElementsAre(held, usual));
+
+    Builder().SetActiveRoad(true, Hub().roads[0]->id());
+    Hub().roads[0]->Active(true);
+    EXPECT_THAT(colors(), ElementsAre(Builder().colorActive, usual));
+    Builder().SetActiveRoad(true, Hub().roads[1]->id());
+    EXPECT_THAT(colors(), ElementsAre(usual, Builder().colorActive));
 }
 
 TEST_F(Routes, TheTapeReadsKilometresOrMilesAndLeavesNothingBehind) {
