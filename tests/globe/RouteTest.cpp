@@ -209,7 +209,14 @@ TEST_F(Routes, APressOnAPanelIsNotMeantForTheCityBeneathIt) {
     EXPECT_EQ(LineCount(), 0U);
     EXPECT_FALSE(Builder().projector->IsEnabled());
     Hold(false);
+    Builder().MakeRoad(false, nullptr);
+    Builder().clickMeasure = true;
+    Pull("VNO", "RIX");
+    EXPECT_EQ(screen.distance, "");
+    Hold(false);
+    Builder().clickMeasure = false;
 
+    Builder().MakeRoad(true, Acquire(kOverland));
     cover->Hide();
     Pull("VNO", "RIX");
     EXPECT_EQ(LineCount(), 1U);
