@@ -1,7 +1,10 @@
 #include "app/SettingKeys.h"
 #include "app/save/PlayerSave.h"
 #include "app/text/Keys.h"
+#include "engine/ui/Canvas.h"
 #include "globe/GlobeFixture.h"
+#include "globe/pointer/CheckUIRaycast.h"
+#include "globe/pointer/MoveToCursor.h"
 #include "globe/routes/RaycastCamera.h"
 #include "globe/view/CityMarker.h"
 #include "sim/routes/LineRoad.h"
@@ -167,6 +170,57 @@ TEST_F(Routes, OneRouteAtATimeIsHighlighted) {
     EXPECT_THAT(colors(), ElementsAre(usual, Builder().colorActive));
     Builder().SetActiveRoad(false, -1);
     EXPECT_THAT(colors(), ElementsAre(usual, usual));
+
+    // A route that a storm holds is marked so before and after it is highlighted, and one that is freed while
+    // highlighted stays highlighted until it is let go.
+    const engine::Color held = Builder().colorDeactivate.WithAlpha(0.5f);
+    Hub().roads[0]->Active(false);
+    Builder().SetActiveRoad(true, Hub().roads[0]->id());
+    Builder().SetActiveRoad(true, Hub().roads[0]->id());
+    EXPECT_THAT(colors(), ElementsAre(Builder().colorActive, usual));
+    Builder().SetActiveRoad(false, -1);
+    EXPECT_THAT(colors(), ElementsAre(held, usual));
+
+    Builder().SetActiveRoad(true, Hub().roads[0]->id());
+    Hub().roads[0]->Active(true);
+    EXPECT_THAT(colors(), ElementsAre(Builder().colorActive, usual));
+    Builder().SetActiveRoad(true, Hub().roads[1]->id());
+    EXPECT_THAT(colors(), ElementsAre(usual, Builder().colorActive));
+}
+
+TEST_F(Routes, APressOnAPanelIsNotMeantForTheCityBeneathIt) {
+    ui::Ref<> cover;
+    engine::Build(game.GetEngine().Root(), "Screen", [&cover](engine::Object& root) {
+        ui::Ref<> canvas;
+        ui::Screen(0, {ui::Card({}).Bind(cover).At(ui::Align::Stretch, ui::Align::Stretch)})
+            .Bind(canvas)
+            .Build(root);
+        cover->Owner().Add<MoveToCursor>("hint");
+        CheckUIRaycast::AddTo(root, canvas->Owner());
+    });
+    CityOf("RIX").saved.classFlightTake = 0;
+    Builder().MakeRoad(true, Acquire(kOverland));
+    LookAt("RIX", "VNO");
+    MoveTo({-1, -1});
+    MoveTo(PixelOf("RIX"));
+    EXPECT_EQ(screen.message, "hint");
+
+    Pull("VNO", "RIX");
+    EXPECT_EQ(LineCount(), 0U);
+    EXPECT_FALSE(Builder().projector->IsEnabled());
+    Hold(false);
+    Builder().MakeRoad(false, nullptr);
+    Builder().clickMeasure = true;
+    Pull("VNO", "RIX");
+    EXPECT_EQ(screen.distance, "");
+    Hold(false);
+    Builder().clickMeasure = false;
+
+    Builder().MakeRoad(true, Acquire(kOverland));
+    cover->Hide();
+    Pull("VNO", "RIX");
+    EXPECT_EQ(LineCount(), 1U);
+    Hold(false);
 }
 
 TEST_F(Routes, TheTapeReadsKilometresOrMilesAndLeavesNothingBehind) {

@@ -32,10 +32,6 @@ const engine::Input& Input() {
     return engine::Use<engine::Input>();
 }
 
-bool IsPointerOnInterface() {
-    return CheckUIRaycast::instance && CheckUIRaycast::instance->isRaycastToUI();
-}
-
 }  // namespace
 
 void RotateCamera::Start() {
@@ -77,7 +73,7 @@ void RotateCamera::Update() {
         deltaPos.reset();
         if (!Pinch()) return;
     }
-    if (const float notches = Input().Wheel().y; notches != 0 && !IsPointerOnInterface()) {
+    if (const float notches = Input().Wheel().y; notches != 0 && !CheckUIRaycast::IsOverInterface()) {
         ZoomTo(mainCamera->orthographicSize *
                std::pow(kWheelStep, notches * PlayerSave::GetFloat(setting::kZoomSpeed)));
     }

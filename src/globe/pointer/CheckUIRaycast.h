@@ -53,6 +53,8 @@ public:
     static CheckUIRaycast& AddTo(engine::Object& screen, engine::Object& canvas);
 
     bool isRaycastToUI();
+    /// Whether the pointer is over the interface; false where there is none.
+    static bool IsOverInterface() { return instance && instance->isRaycastToUI(); }
 
     void SetCursorPointer(bool value) const;
     /// In screen pixels.

@@ -72,12 +72,30 @@ void RaycastCamera::DropLine() {
     city = nullptr;
 }
 
+/// A highlighted route gets back the colour that it had, which is not always the usual one: a route whose
+/// departures a storm holds keeps its warning colour.
 void RaycastCamera::SetActiveRoad(bool value, int roadID) {
-    if (lastRoadActive && (!value || roadID != lastRoad)) SetColorLine(lastColor, LineOf(*lastRoadActive));
-    lastColor = value ? colorCreated : engine::kBlack;
-    lastRoadActive = value ? Hub().GetRoadById(roadID) : nullptr;
+    LineRoad* road = value ? Hub().GetRoadById(roadID) : nullptr;
+    if (lastRoadActive && lastRoadActive.Get() != road) {
+        SetColorLine(lastColor, LineOf(*lastRoadActive));
+        lastRoadActive = nullptr;
+        lastColor = engine::kBlack;
+    }
     if (value) lastRoad = roadID;
-    if (lastRoadActive) LineOf(*lastRoadActive).SetColor(colorActive);
+    if (!road) return;
+    if (!lastRoadActive) {
+        lastRoadActive = road;
+        lastColor = LineOf(*road).startColor;
+    }
+    LineOf(*road).SetColor(colorActive);
+}
+
+void RaycastCamera::ColorRoute(LineRoad& road, engine::Color color) {
+    if (lastRoadActive.Get() == &road) {
+        lastColor = color;
+    } else {
+        SetColorLine(color, LineOf(road));
+    }
 }
 
 void RaycastCamera::SetColorLine(engine::Color color, LineRenderer& line) const {
@@ -104,6 +122,10 @@ City* RaycastCamera::GetClosest(Vec3 pos, std::span<const engine::Handle<City>> 
         closest = candidate.Get();
     }
     return closest;
+}
+
+Vec3 RaycastCamera::ConvertPoint(Vec3 pos) const {
+    return ConvertPoint(pos, *drawingLine_);
 }
 
 Vec3 RaycastCamera::ConvertPoint(Vec3 pos, const LineRenderer& line) {

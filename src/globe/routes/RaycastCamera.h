@@ -75,7 +75,10 @@ public:
     /// Prices the tickets of `airplane`, unless it has some.
     void SetPrice(const LineRoad& road) const;
 
+    /// Highlights the route with this id in place of the one before; false gives that one back its colour.
     void SetActiveRoad(bool value, int roadID);
+    /// Gives the route's line this colour, or, while the route is highlighted, keeps it for afterwards.
+    void ColorRoute(LineRoad& road, engine::Color color);
     /// The line takes the colour with the routes' alpha.
     void SetColorLine(engine::Color color, engine::LineRenderer& line) const;
     /// Fades every route, and those to come.
@@ -84,6 +87,8 @@ public:
     const DstDecal* GetSizeDecal(float dst) const;
     /// The nearest of the cities that the map shows, or null.
     static City* GetClosest(engine::Vec3 pos, std::span<const engine::Handle<City>> objects);
+    /// In the space of the line being drawn.
+    engine::Vec3 ConvertPoint(engine::Vec3 pos) const;
     static engine::Vec3 ConvertPoint(engine::Vec3 pos, const engine::LineRenderer& line);
     static float DistancePath(std::span<const SerializableVector3> list);
     static engine::Vec3 FindPoint(engine::Vec3 posA, engine::Vec3 posB);

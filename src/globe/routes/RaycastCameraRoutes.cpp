@@ -4,6 +4,7 @@
 #include "app/text/LocalizationManager.h"
 #include "engine/platform/Input.h"
 #include "globe/Presenter.h"
+#include "globe/pointer/CheckUIRaycast.h"
 #include "globe/routes/RaycastCamera.h"
 #include "globe/view/CityMarker.h"
 #include "sim/GameController.h"
@@ -64,10 +65,12 @@ bool RaycastCamera::PlaceRoute(AirplanePtr placed, City& from, const City& to) {
 void RaycastCamera::FollowPointer() {
     constexpr auto kButton = engine::MouseButton::Left;
     const auto& input = engine::Use<engine::Input>();
+    // A press on a panel is meant for the panel, and its hints are its own; a drag may pass beneath one.
+    const bool isOnGlobe = !CheckUIRaycast::IsOverInterface();
     if (const auto hit = CastPointer()) {
         City* hovered = hit->object->Find<City>();
-        if (!city) Warn(hovered && CityMarker::Of(*hovered).IsShown() ? LockOf(*hovered) : "");
-        if (hovered && input.WasPressed(kButton)) Press(*hovered);
+        if (!city && isOnGlobe) Warn(hovered && CityMarker::Of(*hovered).IsShown() ? LockOf(*hovered) : "");
+        if (hovered && isOnGlobe && input.WasPressed(kButton)) Press(*hovered);
         if (city && input.IsHeld(kButton)) Drag(hit->point);
     }
     if (city && input.WasReleased(kButton)) Release();

@@ -40,9 +40,8 @@ void GlobeView::DrawRoad(LineRoad& road) {
 }
 
 void GlobeView::ColorRoad(LineRoad& road, bool active) {
-    const RaycastCamera& builder = *RaycastCamera::instance;
-    builder.SetColorLine(active ? builder.colorCreated : builder.colorDeactivate,
-                         road.Owner().Get<engine::LineRenderer>());
+    RaycastCamera& builder = *RaycastCamera::instance;
+    builder.ColorRoute(road, active ? builder.colorCreated : builder.colorDeactivate);
 }
 
 void GlobeView::ShowRoad(LineRoad& road, bool shown) {
