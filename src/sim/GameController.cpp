@@ -6,6 +6,7 @@
 #include "company/books/MyCompany.h"
 #include "engine/core/Log.h"
 #include "engine/math/Checked.h"
+#include "sim/Lists.h"
 #include "sim/TimeController.h"
 #include "sim/city/City.h"
 #include "sim/fleet/FlyingAirplane.h"
@@ -133,9 +134,7 @@ std::vector<City*> GameController::GetAllUniqCityWithRoad() const {
 }
 
 int GameController::GetAllPassangerTraffic() const {
-    int traffic = 0;
-    for (const auto& city : cities) engine::AddTo(traffic, city->GetStatPassangerTrafficYour());
-    return traffic;
+    return SumOf(cities, &City::GetStatPassangerTrafficYour);
 }
 
 void GameController::Earn(Money amount) {

@@ -2,6 +2,7 @@
 
 #include "engine/math/Checked.h"
 #include "sim/GameController.h"
+#include "sim/Lists.h"
 #include "sim/TimeController.h"
 #include "sim/routes/LineRoad.h"
 #include "sim/save/Records.h"
@@ -18,13 +19,6 @@ constexpr auto kFlyKey = "_yearStatFly";
 constexpr auto kTrafficKey = "_yearStatTraffic";
 constexpr auto kLawyerKey = "_lawyer_stat";
 constexpr auto kChallengesKey = "_chalenges";
-
-template <class Slot>
-Money SumOf(const std::vector<Slot>& slots, Money Slot::*field) {
-    Money sum = 0;
-    for (const Slot& slot : slots) engine::AddTo(sum, slot.*field);
-    return sum;
-}
 
 int HighestClassOn(const LineRoad& road) {
     int highest = 0;

@@ -5,6 +5,7 @@
 #include "company/problems/MyProblems.h"
 #include "engine/math/Checked.h"
 #include "engine/math/Random.h"
+#include "sim/Lists.h"
 #include "sim/Presenter.h"
 #include "sim/city/City.h"
 #include "sim/passengers/Scores.h"
@@ -44,13 +45,6 @@ Outcome GoToCourt(Problem& claim) {
     const bool isLost = engine::Random::Range(0, 100) < claim.percent;
     Close(claim, isLost ? claim.pay2 : 0, isLost ? kToVictory : kToDefeat);
     return isLost ? Outcome::kLost : Outcome::kWon;
-}
-
-template <class Number>
-Number SumOf(const std::vector<ProblemPtr>& problems, Number Problem::*field) {
-    Number sum = 0;
-    for (const ProblemPtr& problem : problems) engine::AddTo(sum, (*problem).*field);
-    return sum;
 }
 
 ProblemHistory LastOutcome(const ProblemTemplate& kind) {

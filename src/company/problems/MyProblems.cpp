@@ -190,6 +190,7 @@ void MyProblems::SetNoticesOn(bool on) {
 engine::Routine MyProblems::Load() {
     co_await LoadRecord(kProblemsKey, &problems);
     std::erase(problems, nullptr);
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): a lambda's, not the coroutine's
     const auto isUnsound = [this](const ProblemPtr& problem) {
         return !problem->IsFree() && !(GetTemplate(problem->id) && HasSoundFigures(*problem));
     };

@@ -27,6 +27,7 @@ engine::Routine HuricaneController::_Start() {
     for (const auto& record : std::exchange(huricanesSaved, {})) {
         const CyclonData* track = record ? cyclonDatas->GetData(record->idHuricane) : nullptr;
         if (!track || !CanFollow(*track, record->currentPoint)) continue;
+        // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): a lambda's
         std::erase_if(record->hitCities, [](const auto& hit) { return !Hub().GetCityById(hit.idCity); });
         Spawn(*track, record);
     }

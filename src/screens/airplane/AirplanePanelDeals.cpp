@@ -90,9 +90,11 @@ void AirplanePanel::BtnAirplaneShow() {
 }
 
 engine::Routine AirplanePanel::_Highlight(int airplaneId) {
-    for (float left = kHighlightSeconds; left > 0; left -= engine::Time::Delta()) {
+    float left = kHighlightSeconds;
+    while (left > 0) {
         if (auto* flying = Hub().GetAirplaneInRouteById(airplaneId)) flying->ShowActive(true);
         co_await engine::EndOfFrame();
+        left -= engine::Time::Delta();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Template.h"
@@ -23,9 +24,9 @@ inline ui::Node ListPage(ui::Node head, ui::Ref<>& rows, std::string emptyKey, u
 
 /// Makes a last row of `parent` with a `Row` on it, and the widgets that `layout` describes for it.
 template <class Row>
-Row& MakeRow(engine::Object& parent, std::string name, ui::Node (*layout)(Row&)) {
+Row& MakeRow(engine::Object& parent, std::string_view name, ui::Node (*layout)(Row&)) {
     const auto build = [layout](engine::Object& object) { layout(object.Add<Row>()).BuildOn(object); };
-    return engine::Build(parent, std::move(name), build).template Get<Row>();
+    return engine::Build(parent, std::string(name), build).template Get<Row>();
 }
 
 /// Takes the row off the screen at once; it is destroyed at the end of the frame.

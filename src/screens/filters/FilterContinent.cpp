@@ -20,7 +20,7 @@ static_assert(kTabNames.size() == kContinents.size() + 1);
 }  // namespace
 
 ui::Node FilterContinent::Layout(TypePanel typePanel, engine::Handle<FilterContinent>& filter,
-                                 std::function<void(int)> onChange) {
+                                 const std::function<void(int)>& onChange) {
     return ui::Grid(kTabWidth).Gap(4).With([=, &filter](ui::Element& tabs) {
         auto& self = AddTo(tabs, typePanel, onChange);
         filter = self;
@@ -36,7 +36,7 @@ ui::Node FilterContinent::Layout(TypePanel typePanel, engine::Handle<FilterConti
 }
 
 ui::Node FilterContinent::Menu(TypePanel typePanel, engine::Handle<FilterContinent>& filter,
-                               std::function<void(int)> onChange) {
+                               const std::function<void(int)>& onChange) {
     return ui::Pressable(ui::Button::Kind::Normal, {})
         .Pad({10, 0, 4, 0})
         .Gap(0)

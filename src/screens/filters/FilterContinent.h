@@ -18,11 +18,11 @@ public:
 
     /// The tabs wrap into as many rows as their room calls for.
     static ui::Node Layout(TypePanel typePanel, engine::Handle<FilterContinent>& filter,
-                           std::function<void(int)> onChange);
+                           const std::function<void(int)>& onChange);
 
     /// The same choice as a button that unfolds, where there is no room for tabs.
     static ui::Node Menu(TypePanel typePanel, engine::Handle<FilterContinent>& filter,
-                         std::function<void(int)> onChange);
+                         const std::function<void(int)>& onChange);
 
     /// Whether a city with that `nameIcon` passes the filter value.
     static bool Admits(int value, std::string_view nameIcon);

@@ -14,7 +14,7 @@ constexpr std::array kTypeNames{"MyAirplanes", "ShopAirplanes", "Cities", "Probl
 }  // namespace
 
 ui::Node FiltersAirplaneLevelUI::Layout(Type type, int count, engine::Handle<FiltersAirplaneLevelUI>& filter,
-                                        std::function<void(const Actives&)> onChange) {
+                                        const std::function<void(const Actives&)>& onChange) {
     const bool ofCities = type == Type::Cities || type == Type::Problems;
     ui::Node caption = ui::Caption(ofCities ? text::kLevel : text::kFilterClass).Pad({4, 0, 8, 0});
     return ui::Row({std::move(caption)}).Gap(4).With([=, &filter](ui::Element& row) {

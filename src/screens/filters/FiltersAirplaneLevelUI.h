@@ -21,7 +21,7 @@ public:
 
     /// A caption and `count` switches. The type tells whether they stand for classes or for city levels.
     static ui::Node Layout(Type type, int count, engine::Handle<FiltersAirplaneLevelUI>& filter,
-                           std::function<void(const Actives&)> onChange);
+                           const std::function<void(const Actives&)>& onChange);
 
     void BtnClick(int value);
 

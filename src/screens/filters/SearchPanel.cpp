@@ -5,7 +5,7 @@
 namespace airline {
 
 ui::Node SearchPanel::Layout(TypePanel typePanel, engine::Handle<SearchPanel>& search,
-                             std::function<void(const std::string&)> onChange) {
+                             const std::function<void(const std::string&)>& onChange) {
     constexpr float kWidth = 220;
     return ui::Stack().MinWidth(kWidth).With([=, &search](ui::Element& box) {
         auto& self = box.Owner().Add<SearchPanel>();

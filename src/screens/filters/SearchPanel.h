@@ -15,7 +15,7 @@ public:
     engine::Signal<const std::string&> changed;
 
     static ui::Node Layout(TypePanel typePanel, engine::Handle<SearchPanel>& search,
-                           std::function<void(const std::string&)> onChange);
+                           const std::function<void(const std::string&)>& onChange);
 
     void WriteText();
     void Clear();

@@ -125,6 +125,9 @@ void HoverCards::PanelMessage(std::string_view text, bool localization) const {
 }
 
 void HoverCards::PanelMessage(std::string text, bool localization, float timer) {
+    // The check takes the closure's copy constructor for the coroutine's own parameters. StartRoutine keeps
+    // the captures alive for as long as the routine runs.
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
     StartRoutine([this, text = std::move(text), localization, timer]() -> engine::Routine {
         PanelMessage(text, localization);
         co_await engine::Seconds(timer);

@@ -51,6 +51,9 @@ bool PauseMenu::BtnSave(bool showPanel) {
 engine::Routine PauseMenu::_Save(bool showPanel, float unsavedSeconds) {
     co_await engine::RealSeconds(0.1);
     const engine::Handle<PauseMenu> self = this;
+    // The check takes the parameters of lambdas in a coroutine, and of their closures' constructors,
+    // for the coroutine's own.
+    // NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
     PlayerSave::_callbackSaved = [self, showPanel, unsavedSeconds] {
         if (self) self->FinishSave(showPanel, unsavedSeconds);
     };
@@ -64,6 +67,7 @@ engine::Routine PauseMenu::_Save(bool showPanel, float unsavedSeconds) {
                          engine::log::Info("callback after save");
                          if (self) self->uploadSaves = true;
                      });
+    // NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
     StartRoutine(_Upload());
 }
 

@@ -18,10 +18,13 @@ constexpr std::size_t kRowsPerFrame = 20;
 
 engine::Routine ProblemsPanel::_Start() {
     MyProblems& inbox = *MyProblems::instance;
+    // The check takes the parameters of lambdas in a coroutine for the coroutine's own.
+    // NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
     inbox.appeared.Connect(*this, [this](const ProblemPtr& problem) {
         if (panel->IsShown()) AddRow(problem);
     });
     inbox.expired.Connect(*this, [this](const ProblemPtr& problem) { OnExpired(problem); });
+    // NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
     inbox.revealed.Connect(*this, [this] { OnRevealed(); });
     inbox.lossReported.Connect(*this, [this] { badge->Show(); });
     LocalizationManager::languageChanged.Connect(*this, [this] { OnLanguageChanged(); });
@@ -50,6 +53,7 @@ void ProblemsPanel::Open() {
 engine::Routine ProblemsPanel::_Open() {
     loading->Show();
     parent->opacity = 0;
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): a lambda's, not the coroutine's
     DestroyRows(listItems, [](const ProblemUIItem& row) { return !row.problem->IsInInbox(); });
     co_await engine::EndOfFrame();
     co_await _AddMissingRows();

@@ -48,7 +48,7 @@ void MyRoutes::Open() {
     opening_ = StartRoutine(_Open());
 }
 
-void MyRoutes::Open(std::string code) {
+void MyRoutes::Open(const std::string& code) {
     searchLast = code;
     searchPanel->field->SetText(code);
     Open();

@@ -38,7 +38,7 @@ public:
 
     void Open();
     /// With this airport code as the search.
-    void Open(std::string code);
+    void Open(const std::string& code);
     void BtnClose() const;
 
     /// Moves the list to just above another panel, until Close puts it back in its place. Neither shows or

@@ -60,6 +60,7 @@ void SupportPanel::ListSums() {
         UpdateSum();
     };
     std::vector<FilterDropdown::Item> items;
+    items.reserve(SupportCity::kOptions);
     for (int option = 0; option < SupportCity::kOptions; ++option) {
         items.push_back({{},
                          StringExtensions::ToUSD(SupportCity::instance->SumOf(option)),

@@ -27,12 +27,6 @@ std::string PlaceName(const std::string& raw, char kind, int id) {
     return LocalizationManager::GetWord(fmt::format("{}_{}", kind, id));
 }
 
-int WeekTotal(const std::vector<PassangerTraffic>& days) {
-    int total = 0;
-    for (const PassangerTraffic& day : days) engine::AddTo(total, day.count);
-    return total;
-}
-
 }  // namespace
 
 void City::Start() {
@@ -135,11 +129,11 @@ engine::Vec3 City::FindPoint(engine::Vec3 a, engine::Vec3 b) {
 }
 
 int City::GetStatPassangerTrafficCommon() const {
-    return WeekTotal(saved.passangerTrafficCommon);
+    return SumOf(saved.passangerTrafficCommon, &PassangerTraffic::count);
 }
 
 int City::GetStatPassangerTrafficYour() const {
-    return WeekTotal(saved.passangerTrafficYour);
+    return SumOf(saved.passangerTrafficYour, &PassangerTraffic::count);
 }
 
 void City::CountToday(std::vector<PassangerTraffic>& traffic, int passengers) {

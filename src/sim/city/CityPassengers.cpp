@@ -19,9 +19,9 @@ int DrawFavourite(Xorshift& random, const Favourites& favourites, float total, f
     const float kind = random.NextFloat(0, total + otherChance);
     if (total <= kind && kind < total + otherChance) return -1;
     float upper = total;
-    for (auto favourite = favourites.rbegin(); favourite != favourites.rend(); ++favourite) {
-        if (upper - favourite->value <= pick && pick < upper) return favourite->cityID;
-        upper -= favourite->value;
+    for (const auto& favourite : std::views::reverse(favourites)) {
+        if (upper - favourite.value <= pick && pick < upper) return favourite.cityID;
+        upper -= favourite.value;
     }
     return -1;
 }

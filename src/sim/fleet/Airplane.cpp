@@ -2,6 +2,7 @@
 
 #include "engine/math/Checked.h"
 #include "engine/math/Math.h"
+#include "sim/Lists.h"
 
 namespace airline {
 namespace {
@@ -37,9 +38,7 @@ void Airplane::TempValues::AddYearStat() {
 }
 
 Money Airplane::TempValues::GetStat_Profit() const {
-    Money profit = 0;
-    for (const WeekStat& day : weekStat) engine::AddTo(profit, day.profit);
-    return profit;
+    return SumOf(weekStat, &WeekStat::profit);
 }
 
 Passanger* Airplane::TempValues::GetFreeSeat() {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Checked.h"
 #include "sim/GameController.h"
+#include "sim/Lists.h"
 #include "sim/Presenter.h"
 #include "sim/city/City.h"
 #include "sim/fleet/FlyingAirplane.h"
@@ -12,13 +13,6 @@ namespace airline {
 namespace {
 
 constexpr std::size_t kFewestPointsOfArc = 3;
-
-template <class Figure>
-std::int64_t SumOver(const LineRoad& road, Figure figure) {
-    std::int64_t sum = 0;
-    for (const AirplanePtr& airplane : road.Airplanes()) engine::AddTo(sum, figure(*airplane));
-    return sum;
-}
 
 bool CanResume(const Airplane& airplane) {
     const auto isFinite = [](const SerializableVector3& point) {
@@ -58,18 +52,19 @@ std::vector<SerializableVector3> LineRoad::PathFrom(const City& origin) const {
 }
 
 Money LineRoad::GetProfit(bool writeLastValue) {
-    const Money profit = SumOver(*this, [](const Airplane& one) { return one.tempValues.allFlyProfit; });
+    const Money profit =
+        SumOf(Airplanes(), [](const AirplanePtr& one) { return one->tempValues.allFlyProfit; });
     if (writeLastValue) saved.lastProfit = profit;
     return profit;
 }
 
 Money LineRoad::GetProfitInWeek() const {
-    return SumOver(*this, [](const Airplane& one) { return one.tempValues.GetStat_Profit(); });
+    return SumOf(Airplanes(), [](const AirplanePtr& one) { return one->tempValues.GetStat_Profit(); });
 }
 
 Money LineRoad::GetProfitInWeekWithLeasing() const {
-    return SumOver(*this, [](const Airplane& one) {
-        return engine::Subtract(one.tempValues.GetStat_Profit(), one.isLeasing ? one.cost : 0);
+    return SumOf(Airplanes(), [](const AirplanePtr& one) {
+        return engine::Subtract(one->tempValues.GetStat_Profit(), one->isLeasing ? one->cost : 0);
     });
 }
 
@@ -78,7 +73,8 @@ bool LineRoad::isLeasingAnyAirplanes() const {
 }
 
 std::int64_t LineRoad::GetTrafficPassangers() const {
-    return SumOver(*this, [](const Airplane& one) { return one.tempValues.allFlyPassangers; });
+    return SumOf(Airplanes(),
+                 [](const AirplanePtr& one) { return std::int64_t{one->tempValues.allFlyPassangers}; });
 }
 
 void LineRoad::Active(bool active) {

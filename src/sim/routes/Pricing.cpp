@@ -46,6 +46,7 @@ Operator MarketOperator(int level, float kilometres, const AirplanePlorvant& fal
 
     const auto median = [&types](auto figure) {
         std::vector<std::int64_t> values;
+        values.reserve(types.size());
         for (const AirplanePlorvant* type : types) values.push_back(std::invoke(figure, *type));
         return GameController::GetMedian(values);
     };

@@ -128,10 +128,11 @@ engine::Routine GameController::GenerateMatrixRoute() {
     }
 
     const double seconds = SecondsSince(start);
-    const auto reachingAll =
-        static_cast<int>(std::ranges::count_if(cacheCitiesWithRoad, [this](const auto& city) {
-            return city->saved.allConnectionsRoad.size() + 1 == cacheCitiesWithRoad.size();
-        }));
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): a lambda's, not the coroutine's
+    const auto reachesAll = [this](const auto& city) {
+        return city->saved.allConnectionsRoad.size() + 1 == cacheCitiesWithRoad.size();
+    };
+    const auto reachingAll = static_cast<int>(std::ranges::count_if(cacheCitiesWithRoad, reachesAll));
     textFinishCalculate = fmt::format(
         "time: {}, count generate route: {}, count back routes: {}, count has all connections: {}", seconds,
         builder.searched, builder.reversed, reachingAll);
