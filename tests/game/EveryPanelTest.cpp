@@ -1,12 +1,16 @@
+#include "app/text/Keys.h"
 #include "app/text/LocalizationManager.h"
 #include "company/market/Deals.h"
 #include "company/market/ShopAirplines.h"
 #include "company/problems/MyProblems.h"
+#include "engine/render/world/Camera.h"
 #include "globe/routes/RaycastCamera.h"
 #include "screens/airplane/AirplanePanel.h"
 #include "screens/city/CityPanel.h"
 #include "screens/city/CityPassengers.h"
 #include "screens/company/CompanyPanel.h"
+#include "screens/hover/HoverCards.h"
+#include "screens/hud/Hud.h"
 #include "screens/market/MarketPanel.h"
 #include "screens/pause/PauseMenu.h"
 #include "screens/problems/PenalityPayUI.h"
@@ -15,6 +19,8 @@
 #include "screens/support/SupportPanel.h"
 #include "screens/tickets/TicketPanel.h"
 #include "screens/tutorial/Tutorial.h"
+#include "sim/Markup.h"
+#include "sim/Presenter.h"
 #include "support/game/GameScreenTest.h"
 
 namespace airline {
@@ -40,10 +46,43 @@ protected:
         TimeController::instance->speed = 0;
     }
 
-    void Look(const std::string& name, const ui::Action& open) {
+    void Look(const std::string& name, const ui::Action& open, int frames = 15) {
         open();
-        game.RunFrames(15);
+        game.RunFrames(frames);
         ExpectTidy(fmt::format("{}-{}", GetParam(), name));
+    }
+
+    /// What floats over the panels and the globe: notices, the badge of the search for paths, the banner of
+    /// route mode, the cards and the hints at the pointer.
+    void LookAtWhatFloats() {
+        GameUI& screen = *GameUI::instance;
+        const engine::Vec2 london = engine::Camera::Main()->WorldToScreenPoint(CityOf("LHR").Position());
+        Look("city-card", [&] { driver::MoveTo(london); });
+        Look("hint", [] { driver::Hover(*GameUI::instance->Owner().Get<Hud>().btnMeasure); });
+        driver::MoveTo({0, 0});
+        Look("notices", [&] {
+            Presenter::Current().FullTerminal(CityOf("RIX"));
+            Presenter::Current().Post(
+                {.text = LocalizationManager::Fill(text::kAirplaneRepaired,
+                                                   {{"{airplane}", markup::AirplaneLink(*flying)}}),
+                 .airplane = flying});
+        });
+        // The badge takes itself away as soon as no search is under way.
+        Look(
+            "banner",
+            [&] {
+                screen.ShowCreateRoad(LocalizationManager::GetWord(text::kChooseDestination));
+                screen.hoverCards->CreateOpenCalculateUI();
+            },
+            1);
+        screen.ShowCreateRoad("");
+        screen.ClearScreen();
+        Look("city-hint", [&] {
+            screen.OpenPanelCity(CityOf("RIX"), true);
+            game.RunFrames(15);
+            driver::Hover(*CityPanel::instance->textCityClassFlight);
+        });
+        screen.ClearScreen();
     }
 
     AirplanePtr flying, parked;
@@ -80,11 +119,15 @@ TEST_P(EveryPanelTest, FitsEveryScreen) {
     screen.Owner().Get<SupportPanel>().BtnCloseSupport();
     screen.ClearScreen();
 
+    LookAtWhatFloats();
+
     Tutorial& tutorial = *Tutorial::instance;
     for (const Tutorial::TutItem* lesson :
          {&tutorial.startGameMobile, &tutorial.shop, &tutorial.company, &tutorial.city}) {
-        Look("lesson-" + lesson->name, [&] { tutorial.Open(*lesson); });
-        while (tutorial.btnNext->IsShown()) Look("lesson-" + lesson->name, [&] { tutorial.Next(); });
+        int step = 0;
+        Look(fmt::format("lesson-{}-{}", lesson->name, step), [&] { tutorial.Open(*lesson); });
+        while (tutorial.btnNext->IsShown())
+            Look(fmt::format("lesson-{}-{}", lesson->name, ++step), [&] { tutorial.Next(); });
     }
     tutorial.panel->Hide();
     Look("penalty", [] { PenalityPayUI::instance->Open(CityOf("RIX")); });

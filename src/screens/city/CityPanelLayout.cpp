@@ -61,7 +61,7 @@ ui::Node OfferHead(std::string_view icon, std::string nameKey, std::string hintK
                     .Gap(6)
                     .Ink(ui::color::kSecondary),
                 std::move(figure),
-                ui::Text().Font(ui::font::kSmall).Ink(ui::color::kSecondary).Bind(offer.effect)})
+                ui::Text().Font(ui::font::kSmall).Ink(ui::color::kSecondary).Wrapped(2).Bind(offer.effect)})
         .Gap(2)
         .Attach<MoveToCursor>([hintKey = std::move(hintKey)](MoveToCursor& hint) { hint.text = hintKey; });
 }
@@ -75,8 +75,9 @@ ui::Node OfferButton(CityPanel::Offer& offer, ui::Action buy) {
         .Bind(offer.button);
 }
 
+// The controls keep to the bottom, in line with each other, however many lines a head takes.
 ui::Node OfferCard(ui::Node head, ui::Node control) {
-    return ui::Card({std::move(head), std::move(control)}).Pad(10).Gap(6).Grow();
+    return ui::Card({std::move(head), ui::Space(), std::move(control)}).Pad(10).Gap(6).Grow();
 }
 
 ui::Node IntervalControl(CityPanel& panel) {

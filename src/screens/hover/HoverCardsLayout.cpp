@@ -59,6 +59,7 @@ ui::Node Tooltip(HoverCards& cards) {
         .Pad(10, 6)
         .MaxWidth(360)
         .Surface(ui::kTooltipBox)
+        .With([](ui::Element& tip) { tip.castsShadow = true; })
         .At(Align::Start, Align::Start)
         .Hidden()
         .Bind(cards.panelMessage);

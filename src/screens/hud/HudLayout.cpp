@@ -14,6 +14,8 @@ using Kind = ui::Button::Kind;
 constexpr float kBarHeight = 54;
 constexpr float kRailWidth = 92;
 constexpr int kFilterSteps = 5;
+/// A filter's name takes two lines where it has to, but none of its words may be broken.
+constexpr float kFilterNameWidth = 128;
 
 ui::Node Bar(ui::Nodes children) {
     return ui::Panel(std::move(children))
@@ -103,7 +105,7 @@ ui::Node MeasureButton(Hud& hud) {
 
 ui::Node Filters(const char* key, std::string_view icon, std::vector<ui::Ref<ui::Button>>& buttons,
                  const std::function<void(int)>& toggle) {
-    ui::Node bar = Bar({ui::Caption(key).Wrapped().MaxWidth(112).Pad({0, 0, 6, 0})}).Gap(4);
+    ui::Node bar = Bar({ui::Caption(key).Wrapped().MaxWidth(kFilterNameWidth).Pad({0, 0, 6, 0})}).Gap(4);
     for (int step = 0; step < kFilterSteps; ++step) {
         const ui::Node mark = ui::Stack({ui::Icon(icon, 12 + 2.5f * static_cast<float>(step))}).Height(22);
         bar.Add(ui::Pressable(Kind::Normal, {mark, ui::Text(std::to_string(step)).Font(ui::font::kSmall)},

@@ -117,6 +117,7 @@ ui::Node Spotlight(CanvasTutorial& spotlight) {
                                 .Pad(ui::kGap)
                                 .Gap(ui::kGap)
                                 .Surface({ui::color::kControl, ui::kPanelRadius, ui::color::kAccent, 1})
+                                .With([](ui::Element& raised) { raised.castsShadow = true; })
                                 .At(ui::Align::Start, ui::Align::Start)
                                 .Bind(spotlight.bubble);
     return ui::Scrim({ui::Stack().Bind(spotlight.copies), bubble}, [&spotlight] { spotlight.Dismiss(); })

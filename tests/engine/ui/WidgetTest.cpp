@@ -177,5 +177,39 @@ TEST_F(WidgetTest, AuditFindsWhatSticksOutOrIsMissing) {
     }
 }
 
+TEST_F(WidgetTest, AuditFindsTextDrawnOverTextOrAnotherControlButNotUnderACover) {
+    struct Case {
+        const char* name;
+        Node layout;
+        const char* fault;
+    };
+    const Node badge =
+        Chip(Text("New"), color::kOrange, color::kOnAccent).Floating(Align::Center, Align::Center);
+    const Case cases[] = {
+        {"stacked", Stack({Text("Departures"), Text("Arrivals")}).Size(200, 40), "overlaps"},
+        {"badge on a label", Stack({Noting("Buy airplane"), badge}), "overlaps"},
+        {"floating over a control",
+         Stack({Noting("Save the game"), Text("Sold").At(Align::Start, Align::Center)}),
+         "runs over the control"},
+        {"control over a text", Stack({Text("A long line of words"), IconButton("close", {})}).Width(200),
+         "runs under the control"},
+        {"label on its button", Noting("Save the game"), nullptr},
+        {"lines that touch", Column({Text("One"), Text("Two"), Text("Three")}), nullptr},
+        {"panel over texts",
+         Stack({Text("Below"), Panel({Text("Above")}).Floating(Align::Stretch, Align::Stretch)}), nullptr},
+    };
+    for (const Case& test : cases) {
+        Element& screen = Screen(0, {test.layout}).Build(engine.Root());
+        const std::vector<std::string> faults = driver::Audit();
+        if (test.fault) {
+            EXPECT_THAT(faults, testing::Contains(testing::HasSubstr(test.fault))) << test.name;
+        } else {
+            EXPECT_THAT(faults, IsEmpty()) << test.name;
+        }
+        screen.Owner().Destroy();
+        engine.Step();
+    }
+}
+
 }  // namespace
 }  // namespace ui

@@ -1,7 +1,6 @@
 #include "support/engine/UiDriver.h"
 
 #include "engine/platform/Input.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/text/RichText.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/EventSystem.h"
@@ -26,55 +25,6 @@ void ForEachLabel(const std::function<void(Label&)>& visit) {
     Use<EventSystem>().Walk([&](Element& element) {
         if (auto* label = dynamic_cast<Label*>(&element)) visit(*label);
     });
-}
-
-std::string Describe(Element& element) {
-    std::string words;
-    element.Owner().ForEach<Label>(
-        [&](const Label& label) { words += words.size() < 60 ? Words(label) + " " : ""; });
-    return fmt::format("\"{}\"", words);
-}
-
-bool Fits(const Rect& inner, const Rect& outer) {
-    return outer.Grown(1).Intersection(inner) == inner;
-}
-
-bool IsClipped(Element& element) {
-    return element.ClipRect() != element.GetCanvas().Fit();
-}
-
-bool IsScrolledAway(Element& element) {
-    return IsClipped(element) && !element.CanvasRect().Grown(1).Overlaps(element.ClipRect());
-}
-
-// Siblings in a row, column or grid cannot overlap unless something sticks out of its parent.
-std::vector<std::string> PlacementFaults(Element& element) {
-    std::vector<std::string> faults;
-    const Rect rect = element.CanvasRect();
-    const bool placedFreely =
-        element.GetLayout().floats || element.offset != Vec2(0) || dynamic_cast<Flyout*>(&element);
-    if (!placedFreely && !element.Parent()->clipsChildren && !Fits(rect, element.Parent()->CanvasRect())) {
-        faults.emplace_back("sticks out of its parent");
-    }
-    if (!IsClipped(element) && !rect.IsEmpty() && !Fits(rect, element.GetCanvas().Fit()))
-        faults.emplace_back("is off the screen");
-    return faults;
-}
-
-std::vector<std::string> ContentFaults(Element& element) {
-    const auto* image = dynamic_cast<Image*>(&element);
-    if (image && image->sprite && !image->sprite.Exists())
-        return {"lacks the picture " + image->sprite.Name()};
-
-    std::vector<std::string> faults;
-    auto* label = dynamic_cast<Label*>(&element);
-    if (!label || label->Text().empty()) return faults;
-    for (const Label::Piece& piece : label->Pieces()) {
-        if (piece.text->IsTruncated() || piece.text->Size().y > label->Size().y + 1)
-            faults.emplace_back("is cut short");
-        for (const std::string& missing : piece.text->Missing()) faults.push_back("lacks " + missing);
-    }
-    return faults;
 }
 
 }  // namespace
@@ -187,30 +137,6 @@ bool Shows(std::string_view part) {
     const std::vector<std::string> texts = Texts();
     return std::any_of(texts.begin(), texts.end(),
                        [&](const auto& text) { return text.find(part) != std::string::npos; });
-}
-
-std::vector<std::string> Audit() {
-    std::vector<std::string> faults;
-    Use<EventSystem>().Walk([&](Element& element) {
-        if (!element.Parent() || IsScrolledAway(element)) return;
-        for (const auto& found : {PlacementFaults(element), ContentFaults(element)}) {
-            for (const std::string& fault : found) faults.push_back(Describe(element) + " " + fault);
-        }
-    });
-    return faults;
-}
-
-std::vector<std::string> AuditAllScreens() {
-    auto& screen = Use<engine::Screen>();
-    const glm::ivec2 before(screen.Width(), screen.Height());
-    std::vector<std::string> faults;
-    for (const glm::ivec2 size : {glm::ivec2(1280, 720), {1920, 1080}, {2400, 1080}, {2048, 1536}}) {
-        screen.SetSize(size.x, size.y);
-        for (const std::string& fault : Audit())
-            faults.push_back(fmt::format("{}x{}: {}", size.x, size.y, fault));
-    }
-    screen.SetSize(before.x, before.y);
-    return faults;
 }
 
 }  // namespace ui::driver

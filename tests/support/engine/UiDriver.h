@@ -36,10 +36,15 @@ std::vector<std::string> Texts();
 /// Whether any of them contains `part`.
 bool Shows(std::string_view part);
 
-/// What is wrong with the layout on screen: text that is cut short or lacks a glyph, a missing picture, and
-/// anything that sticks out of its parent or off the screen.
+/// What is wrong with the layout on screen: text that is cut short or lacks a glyph, a missing picture,
+/// anything that sticks out of its parent or off the screen, and text that is drawn over other text or over a
+/// control that it does not belong to. A panel, a modal box or a flyout may hide what lies under it.
 std::vector<std::string> Audit();
-/// The same on each screen size that the game has to fit. It runs no frame, and puts the size back.
-std::vector<std::string> AuditAllScreens();
+/// The same on each screen size that the game has to fit. It runs no frame, and puts the size back. Given a
+/// name, it saves a screenshot of each size as "<name>-<width>x<height>".
+std::vector<std::string> AuditAllScreens(std::string_view screenshotName = {});
+
+/// How a fault names an element: by the words inside it.
+std::string Describe(Element& element);
 
 }  // namespace ui::driver

@@ -45,8 +45,7 @@ protected:
     }
 
     static void ExpectTidy(std::string_view screenshotName) {
-        engine::SaveScreenshot(screenshotName);
-        EXPECT_THAT(driver::AuditAllScreens(), testing::IsEmpty()) << screenshotName;
+        EXPECT_THAT(driver::AuditAllScreens(screenshotName), testing::IsEmpty()) << screenshotName;
     }
 
     HeadlessGame game;
