@@ -67,6 +67,10 @@ bool CheckUIRaycast::isRaycastToUI() {
     return count > 0;
 }
 
+bool CheckUIRaycast::IsPointerOnInterface() {
+    return instance && instance->isRaycastToUI();
+}
+
 void CheckUIRaycast::SetCursorPointer(bool value) const {
     if (!rect) return;
     cursourPointer[0]->Show(!value);

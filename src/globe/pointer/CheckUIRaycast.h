@@ -53,6 +53,8 @@ public:
     static CheckUIRaycast& AddTo(engine::Object& screen, engine::Object& canvas);
 
     bool isRaycastToUI();
+    /// The same test, asked of the screen's instance; false while there is none.
+    static bool IsPointerOnInterface();
 
     void SetCursorPointer(bool value) const;
     /// In screen pixels.

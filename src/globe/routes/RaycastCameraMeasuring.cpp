@@ -7,6 +7,7 @@
 #include "app/text/StringExtensions.h"
 #include "engine/core/Log.h"
 #include "globe/Presenter.h"
+#include "globe/pointer/CheckUIRaycast.h"
 #include "globe/routes/RaycastCamera.h"
 #include "sim/GameController.h"
 #include "sim/city/City.h"
@@ -30,7 +31,8 @@ std::string DistanceText(float kilometres) {
 }  // namespace
 
 void RaycastCamera::Measure(const engine::RaycastHit& hit) {
-    if (City* pressed = hit.object->Find<City>(); pressed && !isMeasure) {
+    City* pressed = hit.object->Find<City>();
+    if (pressed && !isMeasure && !CheckUIRaycast::IsPointerOnInterface()) {
         city = pressed;
         drawingLine_ = NewLine(colorMeasure);
         isMeasure = true;

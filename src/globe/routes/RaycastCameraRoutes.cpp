@@ -4,6 +4,7 @@
 #include "app/text/LocalizationManager.h"
 #include "engine/platform/Input.h"
 #include "globe/Presenter.h"
+#include "globe/pointer/CheckUIRaycast.h"
 #include "globe/routes/RaycastCamera.h"
 #include "globe/view/CityMarker.h"
 #include "sim/GameController.h"
@@ -65,7 +66,8 @@ void RaycastCamera::FollowPointer() {
     constexpr auto kButton = engine::MouseButton::Left;
     const auto& input = engine::Use<engine::Input>();
     if (const auto hit = CastPointer()) {
-        City* hovered = hit->object->Find<City>();
+        // A city hidden by a button or a bar is out of reach: a click there is meant for the interface.
+        City* hovered = city || !CheckUIRaycast::IsPointerOnInterface() ? hit->object->Find<City>() : nullptr;
         if (!city) Warn(hovered && CityMarker::Of(*hovered).IsShown() ? LockOf(*hovered) : "");
         if (hovered && input.WasPressed(kButton)) Press(*hovered);
         if (city && input.IsHeld(kButton)) Drag(hit->point);
