@@ -3,7 +3,12 @@
 #include "app/save/PlayerSaveFile.h"
 #include "app/text/Keys.h"
 #include "app/text/LocalizationManager.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Input.h"
 #include "engine/render/world/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/widgets/Button.h"
+#include "globe/routes/RaycastCamera.h"
 #include "screens/hover/HoverCards.h"
 #include "screens/notices/LeftMessageControl.h"
 #include "screens/pause/PauseMenu.h"
@@ -68,6 +73,69 @@ TEST_F(GameUITest, ACityShowsItsCardUnderThePointerAndItsPanelOnAClick) {
     EXPECT_TRUE(GameUI::instance->panelCity->IsShown());
     EXPECT_EQ(GameUI::instance->currentCity->id, CityOf("LHR").id);
     EXPECT_FALSE(GameUI::instance->hoverCards->panelSmallCity->IsShown());
+}
+
+/// Where a city shows on the globe, when the globe does not hide it from the camera.
+std::optional<engine::Vec2> PixelOnGlobe(const City& city) {
+    const engine::Camera& camera = *engine::Camera::Main();
+    const engine::Vec2 pixel = camera.WorldToScreenPoint(city.Position());
+    const auto hit =
+        engine::Use<engine::Physics>().Raycast(camera.ScreenPointToRay(pixel), engine::kAllLayers);
+    if (!hit || hit->object->Find<City>() != &city) return std::nullopt;
+    return pixel;
+}
+
+TEST_F(GameUITest, APressOnTheInterfaceNeitherMeasuresNorDrawsARouteFromTheCityBeneath) {
+    // A city under a bar of the screen, not under a button, which would take the click for itself; and the
+    // nearest city in the open.
+    auto& events = engine::Use<ui::EventSystem>();
+    const auto isUnderBar = [&](const auto& city) {
+        const auto pixel = PixelOnGlobe(*city);
+        const std::vector<ui::Element*> hits = pixel ? events.Raycast(*pixel) : std::vector<ui::Element*>{};
+        return !hits.empty() && std::ranges::none_of(hits, [](const ui::Element* hit) {
+            return hit->Owner().FindInParents<ui::Selectable>() != nullptr;
+        });
+    };
+    const auto under = std::ranges::find_if(Hub().cities, isUnderBar);
+    ASSERT_NE(under, Hub().cities.end());
+    const City& hidden = **under;
+    const City* open = nullptr;
+    for (const auto& city : Hub().cities) {
+        const auto pixel = PixelOnGlobe(*city);
+        if (!pixel || !events.Raycast(*pixel).empty()) continue;
+        if (!open || glm::distance(city->Position(), hidden.Position()) <
+                         glm::distance(open->Position(), hidden.Position()))
+            open = city.Get();
+    }
+    ASSERT_NE(open, nullptr);
+    auto& input = engine::Use<engine::Input>();
+    RaycastCamera& builder = *RaycastCamera::instance;
+
+    builder.clickMeasure = true;
+    driver::MoveTo(*PixelOnGlobe(hidden));
+    input.Set(engine::MouseButton::Left, true);
+    game.RunFrames(2);
+    EXPECT_FALSE(builder.isMeasure);
+    input.Set(engine::MouseButton::Left, false);
+    builder.clickMeasure = false;
+    game.RunFrames(2);
+
+    Hub().myLevel(4);
+    for (const auto& city : Hub().cities) city->saved.classFlightTake = 4;
+    constexpr int kLongHaul = 3140;
+    const auto airplane = Hub().myAirplanes.emplace_back(std::make_shared<Airplane>());
+    airplane->obj = Hub().GetAirplaneObj(kLongHaul);
+    airplane->objID = kLongHaul;
+    airplane->id = 1;
+    builder.MakeRoad(true, airplane);
+    input.Set(engine::MouseButton::Left, true);
+    game.RunFrames(2);
+    EXPECT_EQ(builder.city, nullptr);
+    input.Set(engine::MouseButton::Left, false);
+    game.RunFrames(2);
+    driver::Drag(*PixelOnGlobe(hidden), *PixelOnGlobe(*open));
+    EXPECT_THAT(Hub().roads, testing::IsEmpty());
+    EXPECT_TRUE(builder.isMakeRoad);
 }
 
 TEST_F(GameUITest, AFailedSaveSaysSoKeepsTheReminderAndCanBeTriedAgain) {

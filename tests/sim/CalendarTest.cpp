@@ -1,6 +1,7 @@
 #include "SimTest.h"
 #include "app/SettingKeys.h"
 #include "app/save/PlayerSave.h"
+#include "engine/threads/WorldLock.h"
 #include "sim/passengers/RaitingPassangers.h"
 #include "sim/passengers/TimerPassangesThread.h"
 
@@ -56,6 +57,25 @@ TEST_F(CalendarTest, AWeekCostsOneSalaryAndOneLeasingRate) {
     EXPECT_EQ(Hub().myMoney, before);
     TurnDays(1);
     EXPECT_EQ(Hub().myMoney, before - 10'000 - 5000);
+    EXPECT_EQ(Company().Get_Leasing(), 5000);
+}
+
+TEST_F(CalendarTest, ALeasedAirplaneThatChangesItsRouteStillPaysEverySeventhDay) {
+    StartDeserted();
+    const AirplanePtr leased = ConnectClosed(0, 1);
+    leased->isLeasing = true;
+    leased->cost = 5000;
+    TurnDays(3);
+    At(0).TakeOffAirplaneFromRoute(*leased);
+    TurnDays(2);
+    {
+        const engine::WorldLock hold;
+        GameController::PutOnRoad(
+            leased, Hub().CreateRoad(At(0), At(2), std::array{At(0).Position(), At(2).Position()}), At(0));
+    }
+    TurnDays(1);
+    EXPECT_EQ(Company().Get_Leasing(), 0);
+    TurnDays(1);
     EXPECT_EQ(Company().Get_Leasing(), 5000);
 }
 

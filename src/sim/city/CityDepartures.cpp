@@ -134,7 +134,7 @@ void City::TakeOffAirplaneFromRoute(Airplane& airplane) {
     }
     if (route) std::erase(route->saved.airplanes, airplane.id);
     if (const auto notify = airplane.tempValues._actionTakeOffRoad) notify(airplane);
-    airplane.tempValues = {};
+    airplane.StartRouteAfresh();
     if (!route || !route->saved.airplanes.empty()) return;
 
     route->Disconnect();

@@ -66,6 +66,10 @@ void Airplane::ProvideSeats() {
     tempValues.passangers.assign(static_cast<std::size_t>(obj->passangersSeat), Passanger::EmptySeat());
 }
 
+void Airplane::StartRouteAfresh() {
+    tempValues = {.tempDaysPayLeasing = tempValues.tempDaysPayLeasing};
+}
+
 void Airplane::AddHistory(int city1, int city2, Money profit, Money profitInWeek, int seats,
                           std::string description) {
     if (history.size() >= kRoutesRemembered) history.erase(history.begin());

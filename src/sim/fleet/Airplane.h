@@ -199,6 +199,9 @@ struct Airplane {
     float AverageLoad() const;
     /// Gives it a full set of empty seats when it lacks any.
     void ProvideSeats();
+    /// Clears the figures of its route when it joins or leaves one. The days towards the next leasing rate
+    /// keep counting, or a change of route would skip a payment.
+    void StartRouteAfresh();
 
     /// Only the last three are kept.
     void AddHistory(int city1, int city2, Money profit, Money profitInWeek, int seats,

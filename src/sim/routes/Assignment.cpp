@@ -36,7 +36,7 @@ void GameController::PutOnRoad(const AirplanePtr& airplane, LineRoad& road, City
     airplane->destinationCityID = parkedIn.id;
     airplane->departureCityID = road.OtherEnd(parkedIn).id;
     airplane->roadID = road.id();
-    airplane->tempValues = {};
+    airplane->StartRouteAfresh();
     airplane->ProvideSeats();
     road.saved.airplanes.push_back(airplane->id);
     parkedIn.Park(airplane);
