@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "engine/audio/Speaker.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/FrameStats.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/image/Bitmap.h"
@@ -41,6 +43,7 @@ public:
 
     void Run() {
         while (window_.PollEvents(input_, screen_) && !engine_.IsQuitting()) {
+            const Clock::time_point start = Clock::now();
             const Clock::time_point frameEnd = NextFrameEnd();
             // Behind an opaque overlay, loading that waits for frames need not wait for the display.
             do {
@@ -48,7 +51,9 @@ public:
             } while (renderer_.IsWorldCovered() && Clock::now() < frameEnd);
             speaker_.Follow(mixer_);
             window_.Follow(input_, screen_);
+            const Clock::time_point updated = Clock::now();
             if (!window_.IsMinimized()) Draw();
+            if (stats_) stats_->Count(updated - start, Clock::now() - updated);
             std::this_thread::sleep_until(frameEnd);
         }
     }
@@ -86,6 +91,7 @@ private:
     AudioMixer& mixer_ = Use<AudioMixer>();
     Clock::time_point lastUpdate_ = Clock::now();
     Clock::time_point frameEnd_;
+    std::optional<FrameStats> stats_ = FrameStats::FromEnvironment();
 };
 
 }  // namespace
