@@ -11,6 +11,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/Speaker.h"
+#include "engine/core/Heap.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FrameStats.h"
@@ -111,6 +112,7 @@ bool AnswerStandardOptions(std::span<char* const> arguments, std::string_view na
 }
 
 int RunProgram(const Window::Options& window, const std::function<void()>& setUp) {
+    heap::Tune();
     try {
         MainLoop loop(window);
         {
