@@ -7,6 +7,7 @@
 
 # The log is kept only when asked for, by naming a file in AIRLINE_LOG.
 trap '[ -z "${AIRLINE_LOG:-}" ] || cp "$home/log" "$AIRLINE_LOG"; [ -z "$game" ] || kill "$game"; rm -rf "$home"' EXIT
+trap 'exit 1' INT TERM
 trips=${2:-10}
 mkdir -p "$home/airline"
 "$(dirname "$program")/airline-bench" --write-late-game "$home/airline" >/dev/null
@@ -56,7 +57,7 @@ logged_at() {
 }
 
 # Sums up the frame lines logged from $2 to $3 under the name $1: the lowest and the mean rate, the longest
-# busy frame and the longest gap between two frames shown.
+# busy frame, the longest update and the longest gap between two frames shown.
 frames_between() {
     awk -v name="$1" -v from="$(seconds "$2")" -v to="$(seconds "$3")" '
         / frames: / {
@@ -66,10 +67,11 @@ frames_between() {
             n++; sum += rate
             if (n == 1 || rate < low) low = rate
             if (busy > longest) longest = busy
+            if ($21 > updating) updating = $21
             if ($(NF - 1) + 0 > widest) widest = $(NF - 1) + 0
         }
-        END { printf "%-28s %5.1f fps on average, %5.1f at the lowest; longest frame %6.1f ms, longest gap %6.1f ms\n",
-              name, sum / n, low, longest, widest }' "$home/log"
+        END { printf "%-17s %5.1f fps on average, %5.1f at the lowest; longest frame %5.1f ms, of it update %5.1f ms; longest gap %5.1f ms\n",
+              name, sum / n, low, longest, updating, widest }' "$home/log"
 }
 
 start
@@ -99,12 +101,6 @@ from=$(now)
 sleep 6
 frames_between "at rest" "$from" "$(now)"
 
-from=$(now)
-xdotool mousemove 640 500 mousedown 1
-for step in $(seq 60); do xdotool mousemove_relative -- -4 0 sleep 0.1; done
-xdotool mouseup 1
-frames_between "turning" "$from" "$(now)"
-
 click $pause
 from=$(now)
 click_until_more "finally save" $save
@@ -130,6 +126,13 @@ await "count generate route"
 frames_between "rebuilding paths" "$from" "$(now)"
 echo "paths rebuilt in $(echo "$(seconds "$(logged_at "count generate route")") $(seconds "$from")" |
     awk '{ printf "%.1f", $1 - $2 }') s"
+# Last, since it moves the cities away from where the route is drawn. The right button turns the globe.
+from=$(now)
+xdotool mousemove 640 500 mousedown 3
+for step in $(seq 60); do xdotool mousemove_relative -- -4 0 sleep 0.1; done
+xdotool mouseup 3
+frames_between "turning" "$from" "$(now)"
+
 echo "game at the end: $(resident_mb) MB"
 kill -TERM "$game"
 expect_clean_end >/dev/null
