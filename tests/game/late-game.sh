@@ -63,15 +63,17 @@ frames_between() {
         / frames: / {
             split($1, t, ":"); at = t[1] * 3600 + t[2] * 60 + t[3]
             if (at < from || at > to) next
-            rate = $8; busy = $16
+            rate = $8; busy = $16; update = $21; gap = $(NF - 1)
             n++; sum += rate
             if (n == 1 || rate < low) low = rate
             if (busy > longest) longest = busy
-            if ($21 > updating) updating = $21
-            if ($(NF - 1) + 0 > widest) widest = $(NF - 1) + 0
+            if (update > updating) updating = update
+            if (gap > widest) widest = gap
         }
-        END { printf "%-17s %5.1f fps on average, %5.1f at the lowest; longest frame %5.1f ms, of it update %5.1f ms; longest gap %5.1f ms\n",
-              name, sum / n, low, longest, updating, widest }' "$home/log"
+        END {
+            printf "%-17s %5.1f fps on average, %5.1f at the lowest; ", name, sum / n, low
+            printf "longest frame %5.1f ms, of it update %5.1f ms; longest gap %5.1f ms\n", longest, updating, widest
+        }' "$home/log"
 }
 
 start
