@@ -21,7 +21,8 @@ constexpr auto kUsage = R"(Usage: airline [--help] [--version]
 Run an airline: buy airplanes, draw routes on the globe and carry the world's passengers.
 
 The game is saved in $XDG_DATA_HOME/airline (usually ~/.local/share/airline).
-$AIRLINE_DATA names the folder of the game's own data, if that has been moved.)";
+$AIRLINE_DATA names the folder of the game's own data, if that has been moved.
+$AIRLINE_FRAME_STATS=SECONDS logs how long the frames took, once every SECONDS.)";
 
 int Play() {
     for (const auto* needed :

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -10,8 +11,10 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/Speaker.h"
+#include "engine/core/Heap.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/FrameStats.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/image/Bitmap.h"
@@ -41,6 +44,7 @@ public:
 
     void Run() {
         while (window_.PollEvents(input_, screen_) && !engine_.IsQuitting()) {
+            const Clock::time_point start = Clock::now();
             const Clock::time_point frameEnd = NextFrameEnd();
             // Behind an opaque overlay, loading that waits for frames need not wait for the display.
             do {
@@ -48,7 +52,9 @@ public:
             } while (renderer_.IsWorldCovered() && Clock::now() < frameEnd);
             speaker_.Follow(mixer_);
             window_.Follow(input_, screen_);
+            const Clock::time_point updated = Clock::now();
             if (!window_.IsMinimized()) Draw();
+            if (stats_) stats_->Count(updated - start, Clock::now() - updated);
             std::this_thread::sleep_until(frameEnd);
         }
     }
@@ -86,6 +92,7 @@ private:
     AudioMixer& mixer_ = Use<AudioMixer>();
     Clock::time_point lastUpdate_ = Clock::now();
     Clock::time_point frameEnd_;
+    std::optional<FrameStats> stats_ = FrameStats::FromEnvironment();
 };
 
 }  // namespace
@@ -105,6 +112,7 @@ bool AnswerStandardOptions(std::span<char* const> arguments, std::string_view na
 }
 
 int RunProgram(const Window::Options& window, const std::function<void()>& setUp) {
+    heap::Tune();
     try {
         MainLoop loop(window);
         {

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
+#include "engine/core/Heap.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scheduler.h"
 
@@ -114,10 +111,7 @@ void Scenes::UnloadNow(const std::string& name) {
     root.Destroy();
     engine.GetScheduler().DestroyDoomed();
     sceneUnloaded.Emit(name);
-#ifdef __GLIBC__
-    // The next scene's threads get other heaps than this one's had, so what was freed here would lie idle.
-    malloc_trim(0);
-#endif
+    heap::ReleaseFree();
 }
 
 }  // namespace engine

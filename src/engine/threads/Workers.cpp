@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "engine/core/Heap.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
@@ -100,6 +101,9 @@ WorkerHandle Workers::Start(std::string name, Priority priority, Routine body,
         worker->thread = std::jthread([&started = *worker, name = std::move(name), priority] {
             DescribeThread(name, priority);
             RunOnThread(started);
+            // A pass of the transit paths, for one, frees as much as it built; the main thread would not
+            // get it back before the scene is unloaded.
+            heap::ReleaseFree();
         });
     }
     return WorkerHandle(worker);
