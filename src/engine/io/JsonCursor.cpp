@@ -28,6 +28,10 @@ void Recycle(std::unique_ptr<JsonCursor::Parser> parser) {
 
 }  // namespace
 
+void ForgetKeptParser() {
+    spareParser.reset();
+}
+
 std::string PaddedJson(std::string_view text) {
     std::string padded;
     padded.reserve(text.size() + simdjson::SIMDJSON_PADDING);

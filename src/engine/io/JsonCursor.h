@@ -22,9 +22,17 @@ public:
 /// its own.
 std::string PaddedJson(std::string_view text);
 
+/// Gives back the memory that this thread keeps for its next text: for a pool's thread, which would keep it
+/// for good.
+void ForgetKeptParser();
+
 /// Holds a parsed JSON text, and the way to the value being read from it for the error messages. The whole
 /// text is checked when it is parsed; the values are then taken straight from the parser's tape, one after
 /// the other, with no copy of their own. Everything here throws JsonError. Used by the thread that made it.
+///
+/// The parser's on-demand interface, which builds no tape, measured slower on the saves: the tape is built by
+/// code chosen for the processor at run time, while the on-demand code is compiled into the game for the
+/// oldest processors that it runs on.
 class JsonCursor {
 public:
     using Value = simdjson::dom::element;
