@@ -8,6 +8,7 @@
 #include "scenes/game/GameScene.h"
 #include "sim/GameController.h"
 #include "sim/city/City.h"
+#include "sim/save/Records.h"
 #include "sim/save/SaveSnapshot.h"
 #include "sim/save/WorldSave.h"
 #include "support/game/LateGame.h"
@@ -117,6 +118,25 @@ void LoadDecode(benchmark::State& state) {
     state.SetBytesProcessed(bytes);
 }
 
+/// The cities' records, as the load reads them ahead on all cores.
+void LoadCities(benchmark::State& state) {
+    const LateGame game;
+    RunWithoutSleeping(SaveWorld());
+    std::vector<std::string> keys;
+    std::int64_t size = 0;
+    for (const auto& city : Hub().cities) {
+        keys.push_back(city->SaveKey());
+        size += std::ssize(PlayerSave::GetString(Utils::GameKey(keys.back())));
+    }
+    std::int64_t bytes = 0;
+    for ([[maybe_unused]] auto round : state) {
+        RunWithoutSleeping(ReadAhead<CitySave>::Read(keys));
+        bytes += size;
+    }
+    ReadAhead<CitySave>::Forget();
+    state.SetBytesProcessed(bytes);
+}
+
 // The counts are fixed because each run builds the game anew.
 BENCHMARK(Frame)->Name("Frame/LateGame")->Iterations(1500)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(PassengerPass)->Name("Passengers/Pass")->Iterations(40)->Unit(benchmark::kMillisecond);
@@ -124,6 +144,7 @@ BENCHMARK(TransitPass)->Name("Transit/Pass")->Iterations(10)->Unit(benchmark::kM
 BENCHMARK(SaveHold)->Name("Save/Hold")->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveEncode)->Name("Save/Encode")->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadDecode)->Name("Load/Decode")->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadCities)->Name("Load/Cities")->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

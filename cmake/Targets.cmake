@@ -6,7 +6,7 @@ function(airline_precompile target)
   file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/Empty.cpp" CONTENT "")
   add_library(${target} OBJECT "${CMAKE_BINARY_DIR}/Empty.cpp")
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/src")
-  target_link_libraries(${target} PRIVATE Boost::headers fmt::fmt glm::glm Threads::Threads)
+  target_link_libraries(${target} PRIVATE Boost::headers fmt::fmt glm::glm simdjson::simdjson Threads::Threads)
   target_precompile_headers(${target} PRIVATE
     <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory>
     <mutex> <numeric> <optional> <ranges> <set> <span> <stop_token> <string> <unordered_map>

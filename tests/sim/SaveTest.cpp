@@ -9,6 +9,7 @@
 #include "engine/threads/WorldLock.h"
 #include "sim/fleet/FlyingAirplane.h"
 #include "sim/passengers/RaitingPassangers.h"
+#include "sim/save/Records.h"
 #include "sim/save/WorldSave.h"
 #include "sim/transit/ThreadPath.h"
 
@@ -204,6 +205,40 @@ TEST_F(SaveTest, DamageCostsOnlyWhatIsDamagedAndTheFileIsKept) {
         EXPECT_EQ(At(0).GetRoute(2) != nullptr, row.roads == 2);
         ExpectEachAirplaneInOnePlace();
         EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
+    }
+}
+
+TEST(ReadAhead, GivesEachKeyItsOwnRecordOrErrorOnce) {
+    constexpr int kRecords = 40;
+    const auto kind = [](int i) { return i % 7; };
+    constexpr int kDamaged = 3;
+    constexpr int kMissing = 5;
+    std::vector<std::string> keys;
+    for (int i = 0; i < kRecords; ++i) {
+        keys.push_back(fmt::format("_ahead_{}", i));
+        CitySave record;
+        record.classFlightTake = i;
+        const std::string text = kind(i) == kDamaged ? R"({"classFlightTake":"x"})" : engine::ToJson(record);
+        if (kind(i) != kMissing) PlayerSave::SetString(Utils::GameKey(keys.back()), text);
+    }
+    engine::Fiber fiber(ReadAhead<CitySave>::Read(keys));
+    while (fiber.ResumeInline()) {
+    }
+
+    for (int i = 0; i < kRecords; ++i) {
+        SCOPED_TRACE(keys[i]);
+        CitySave target;
+        target.classFlightTake = -1;
+        if (kind(i) == kDamaged) {
+            EXPECT_THAT(
+                [&] { ReadAhead<CitySave>::Take(keys[i], target); },
+                testing::ThrowsMessage<engine::JsonError>("classFlightTake: expected a whole number"));
+        } else {
+            EXPECT_TRUE(ReadAhead<CitySave>::Take(keys[i], target));
+            EXPECT_EQ(target.classFlightTake, kind(i) == kMissing ? -1 : i);
+        }
+        EXPECT_FALSE(ReadAhead<CitySave>::Take(keys[i], target)) << "taken twice";
+        PlayerSave::DeleteString(Utils::GameKey(keys[i]));
     }
 }
 

@@ -50,8 +50,12 @@ float PlayerSave::GetFloat(std::string_view key, bool /*loadFile*/) {
 }
 
 std::string PlayerSave::GetString(std::string_view key, bool /*loadFile*/) {
-    const SharedText text = Texts(Locked().record).Get(key);
+    const SharedText text = GetText(key);
     return text ? *text : "";
+}
+
+SharedText PlayerSave::GetText(std::string_view key) {
+    return Texts(Locked().record).Get(key);
 }
 
 void PlayerSave::DeleteInt(std::string_view key) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ struct PlayerSave {
     static int GetInt(std::string_view key, bool loadFile = false);
     static float GetFloat(std::string_view key, bool loadFile = false);
     static std::string GetString(std::string_view key, bool loadFile = false);
+    /// The stored text itself, or null: it is never changed, only replaced.
+    static std::shared_ptr<const std::string> GetText(std::string_view key);
 
     static void DeleteInt(std::string_view key);
     static void DeleteFloat(std::string_view key);
@@ -49,8 +52,8 @@ struct PlayerSave {
     /// None when the key is missing. Throws engine::JsonError.
     template <class T>
     static std::optional<T> Load(std::string_view key) {
-        const std::string text = GetString(key);
-        return text.empty() ? std::nullopt : engine::FromJson<std::optional<T>>(text);
+        const std::shared_ptr<const std::string> text = GetText(key);
+        return !text || text->empty() ? std::nullopt : engine::FromJson<std::optional<T>>(*text);
     }
 
     /// Reads the save file, unless that has been done. Throws when the file cannot be read.

@@ -50,6 +50,15 @@ T FromJson(std::string_view text, JsonMode mode = JsonMode::Lenient) {
     return value;
 }
 
+/// The same for a string, which is read where it is when it has room behind it: see PaddedJson.
+template <class T, std::same_as<std::string> Text>
+T FromJson(const Text& text, JsonMode mode = JsonMode::Lenient) {
+    T value{};
+    JsonCursor cursor(text, {}, text.capacity());
+    JsonReader(cursor, mode).Read(value);
+    return value;
+}
+
 /// Reads a data file. Throws FileError or JsonError; both name the file.
 template <class T>
 T ReadJsonFile(const std::filesystem::path& path, JsonMode mode = JsonMode::Strict) {

@@ -17,142 +17,163 @@ enum class JsonMode {
     Strict
 };
 
-/// Fills values from JSON text; see Json.h.
+/// Fills values from JSON text; see Json.h. Used by the thread that owns the cursor.
 class JsonReader {
 public:
+    using Value = JsonCursor::Value;
+
     JsonReader(JsonCursor& cursor, JsonMode mode) : cursor_(cursor), mode_(mode) {}
 
+    /// Reads the whole text over `value`.
     template <class T>
     void Read(T& value) {
+        Read(cursor_.Root(), value);
+    }
+
+    template <class T>
+    void Read(Value in, T& value) {
         if constexpr (std::same_as<T, bool>) {
-            value = cursor_.Bool();
+            value = cursor_.Bool(in);
         } else if constexpr (json::NamedEnum<T>) {
-            ReadNamed(value);
+            ReadNamed(in, value);
         } else if constexpr (std::is_enum_v<T>) {
-            value = static_cast<T>(Integer<std::underlying_type_t<T>>());
+            value = static_cast<T>(Integer<std::underlying_type_t<T>>(in));
         } else if constexpr (std::integral<T>) {
-            value = Integer<T>();
+            value = Integer<T>(in);
         } else if constexpr (std::floating_point<T>) {
-            value = static_cast<T>(cursor_.Real());
+            value = static_cast<T>(cursor_.Real(in));
         } else if constexpr (json::Nullable<T>) {
-            ReadNullable(value);
-        } else if (mode_ == JsonMode::Strict || !cursor_.IsNull()) {
-            ReadComposite(value);
+            ReadNullable(in, value);
+        } else if (mode_ == JsonMode::Strict || !JsonCursor::IsNull(in)) {
+            ReadComposite(in, value);
         }
     }
 
 private:
-    /// Offers the current member to each field in turn. Members that come in the fields' order are all
-    /// taken in one pass over the list; any other order only costs more passes.
+    /// Offers the current member to each field in turn. Members that come in the fields' order, as they are
+    /// written, are all taken in one pass over the list with one comparison of names each; any other order
+    /// only costs more passes.
     struct Matcher {
         JsonReader& reader;
-        std::size_t membersLeft;
+        JsonCursor::Object::iterator member;
+        JsonCursor::Object::iterator end;
 
         template <std::size_t Size>
         [[gnu::always_inline]] void operator()(const char (&field)[Size], auto& value) {
-            if (membersLeft == 0 || reader.cursor_.Name() != std::string_view(field, Size - 1)) return;
-            reader.Read(value);
-            Advance();
-        }
-
-        void Advance() {
-            reader.cursor_.Next();
-            --membersLeft;
+            const std::string_view name(field, Size - 1);
+            if (member == end || !member.key_equals(name)) return;
+            reader.cursor_.PushName(name);
+            reader.Read(member.value(), value);
+            reader.cursor_.Pop();
+            ++member;
         }
     };
 
     template <class T>
-    T Integer() {
-        const std::int64_t number = cursor_.Integer();
-        if (!std::in_range<T>(number)) cursor_.Fail("the number is out of range");
+    [[gnu::always_inline]] T Integer(Value in) {
+        const std::int64_t number = cursor_.Integer(in);
+        if (!std::in_range<T>(number)) [[unlikely]]
+            cursor_.Fail("the number is out of range");
         return static_cast<T>(number);
     }
 
     template <class T>
-    void ReadNamed(T& value) {
+    void ReadNamed(Value in, T& value) {
         const auto names = EnumNames(value);
-        const auto index =
-            cursor_.IsText() ? std::ranges::find(names, cursor_.Text()) - names.begin() : cursor_.Integer();
+        const auto index = JsonCursor::IsText(in) ? std::ranges::find(names, cursor_.Text(in)) - names.begin()
+                                                  : cursor_.Integer(in);
         if (index < 0 || index >= std::ssize(names)) cursor_.Fail("this is none of the allowed values");
         value = static_cast<T>(index);
     }
 
     template <class T>
-    void ReadNullable(T& holder) {
-        if (cursor_.IsNull()) return holder.reset();
-        using Value = std::remove_cvref_t<decltype(*holder)>;
-        Value value{};
-        Read(value);
+    void ReadNullable(Value in, T& holder) {
+        if (JsonCursor::IsNull(in)) return holder.reset();
+        using Held = std::remove_cvref_t<decltype(*holder)>;
+        Held value{};
+        Read(in, value);
         if constexpr (requires { holder.use_count(); }) {
-            holder = std::make_shared<Value>(std::move(value));
+            holder = std::make_shared<Held>(std::move(value));
         } else if constexpr (requires { holder.release(); }) {
-            holder = std::make_unique<Value>(std::move(value));
+            holder = std::make_unique<Held>(std::move(value));
         } else {
             holder = std::move(value);
         }
     }
 
     template <class T>
-    void ReadComposite(T& value) {
+    void ReadComposite(Value in, T& value) {
         if constexpr (json::Text<T>) {
-            value = std::string(cursor_.Text());
+            value = std::string(cursor_.Text(in));
         } else if constexpr (json::Map<T>) {
-            ReadMap(value);
+            ReadMap(in, value);
         } else if constexpr (json::GrowingList<T>) {
-            ReadList(value);
+            ReadList(in, value);
         } else if constexpr (json::List<T>) {
-            ReadArray(value);
+            ReadArray(in, value);
         } else {
-            ReadRecord(value);
+            ReadRecord(in, value);
         }
     }
 
     template <class T>
-    void ReadMap(T& map) {
+    void ReadMap(Value in, T& map) {
         map.clear();
-        for (std::size_t left = cursor_.EnterObject(); left > 0; --left, cursor_.Next()) {
+        for (const auto [name, entry] : cursor_.Members(in)) {
+            cursor_.PushName(name);
             if constexpr (std::integral<typename T::key_type>) {
-                const auto key = ParseNumber<typename T::key_type>(cursor_.Name());
+                const auto key = ParseNumber<typename T::key_type>(name);
                 if (!key) cursor_.Fail("expected a whole number as the name");
-                Read(map[*key]);
+                Read(entry, map[*key]);
             } else {
-                Read(map[std::string(cursor_.Name())]);
+                Read(entry, map[std::string(name)]);
             }
+            cursor_.Pop();
         }
-        cursor_.Leave();
     }
 
     template <class T>
-    void ReadList(T& list) {
+    void ReadList(Value in, T& list) {
         list.clear();
-        const std::size_t count = cursor_.EnterList();
-        if constexpr (requires { list.reserve(count); }) list.reserve(count);
-        for (std::size_t left = count; left > 0; --left, cursor_.Next()) {
+        const JsonCursor::List entries = cursor_.Entries(in);
+        if constexpr (requires { list.reserve(0); }) list.reserve(entries.size());
+        std::size_t& index = cursor_.PushIndex();
+        for (const Value entry : entries) {
             if constexpr (std::same_as<typename T::value_type, bool>) {
-                list.push_back(cursor_.Bool());
+                list.push_back(cursor_.Bool(entry));
             } else {
-                Read(list.emplace_back());
+                Read(entry, list.emplace_back());
             }
+            ++index;
         }
-        cursor_.Leave();
+        cursor_.Pop();
     }
 
-    void ReadArray(auto& array) {
-        const bool fits = cursor_.EnterList() == array.size();
-        for (std::size_t i = 0; fits && i < array.size(); ++i, cursor_.Next()) Read(array[i]);
-        cursor_.Leave();
-        if (!fits) cursor_.Fail("expected " + std::to_string(array.size()) + " entries");
+    void ReadArray(Value in, auto& array) {
+        const JsonCursor::List entries = cursor_.Entries(in);
+        if (entries.size() != array.size())
+            cursor_.Fail("expected " + std::to_string(array.size()) + " entries");
+        std::size_t& index = cursor_.PushIndex();
+        for (const Value entry : entries) {
+            Read(entry, array[index]);
+            ++index;
+        }
+        cursor_.Pop();
     }
 
-    void ReadRecord(auto& record) {
-        Matcher matcher{*this, cursor_.EnterObject()};
-        while (const std::size_t before = matcher.membersLeft) {
+    void ReadRecord(Value in, auto& record) {
+        const JsonCursor::Object members = cursor_.Members(in);
+        Matcher matcher{*this, members.begin(), members.end()};
+        while (matcher.member != matcher.end) {
+            const auto before = matcher.member;
             json::VisitFields(record, matcher);
-            if (matcher.membersLeft < before) continue;
-            if (mode_ == JsonMode::Strict) cursor_.Fail("there is no such field");
-            matcher.Advance();
+            if (matcher.member != before) continue;
+            if (mode_ == JsonMode::Strict) {
+                cursor_.PushName(matcher.member.key());
+                cursor_.Fail("there is no such field");
+            }
+            ++matcher.member;
         }
-        cursor_.Leave();
     }
 
     JsonCursor& cursor_;

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/io/JsonCursor.h"
+
 namespace engine {
 namespace {
 
@@ -29,7 +31,8 @@ char* Escape(char letter, char* out) {
 }  // namespace
 
 std::string JsonWriter::Text() const {
-    return cursor_ ? std::string(buffer_.get(), cursor_ - 1) : std::string();
+    return cursor_ ? PaddedJson({buffer_.get(), static_cast<std::size_t>(cursor_ - 1 - buffer_.get())})
+                   : std::string();
 }
 
 void JsonWriter::WriteNonFinite(double value) {

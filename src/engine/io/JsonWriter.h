@@ -55,7 +55,7 @@ public:
         Write(value);
     }
 
-    /// The text of the value written.
+    /// The text of the value written, with room behind it for reading it again: see PaddedJson.
     std::string Text() const;
 
 private:

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <exception>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "app/Utils.h"
 #include "app/save/PlayerSave.h"
 #include "engine/core/Log.h"
+#include "engine/threads/Jobs.h"
 #include "sim/Units.h"
 
 // Reading the running game's records. Keys are given without the game's prefix. A missing key, or a record
@@ -17,9 +22,74 @@ void NoteDamagedRecord(std::string_view reason);
 /// Whether there has been any since the last call.
 bool TakeDamageNote();
 
-/// For a worker: parses outside the world lock. Throws when the record cannot be read.
+/// Records of one type that a load reads ahead on all cores, since they do not depend on each other, for
+/// LoadRecord to take one by one. What a record's text could not give is thrown when it is taken, as if it
+/// had been read then. Used by the load's workers; its own lock is for the cores that fill it.
+template <class Record>
+class ReadAhead {
+public:
+    /// For a worker: parses the records of `keys` outside the world lock, in place of any read before.
+    static engine::Routine Read(std::vector<std::string> keys) {
+        std::vector<Entry> read(keys.size());
+        co_await engine::unlocked([&keys, &read] {
+            engine::ParallelFor(
+                keys.size(), kRecordsPerJob, [&keys, &read](std::size_t begin, std::size_t end) {
+                    for (std::size_t i = begin; i < end; ++i) {
+                        try {
+                            read[i].record = PlayerSave::Load<Record>(Utils::GameKey(keys[i]));
+                        } catch (...) {
+                            read[i].error = std::current_exception();
+                        }
+                    }
+                    engine::ForgetKeptParser();
+                });
+        });
+        const std::scoped_lock lock(mutex_);
+        entries_.clear();
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            entries_.emplace(std::move(keys[i]), std::move(read[i]));
+    }
+
+    /// Whether the record of `key` was read ahead. It is then moved into `target`, when it was saved at all,
+    /// and is gone from here. Throws what its reading threw.
+    static bool Take(const std::string& key, Record& target) {
+        Entry entry;
+        {
+            const std::scoped_lock lock(mutex_);
+            const auto found = entries_.find(key);
+            if (found == entries_.end()) return false;
+            entry = std::move(found->second);
+            entries_.erase(found);
+        }
+        if (entry.error) std::rethrow_exception(entry.error);
+        if (entry.record) target = std::move(*entry.record);
+        return true;
+    }
+
+    /// Drops the records that nobody took.
+    static void Forget() {
+        const std::scoped_lock lock(mutex_);
+        entries_.clear();
+    }
+
+private:
+    /// Enough for a core to reuse its parser's memory, and few enough to spread them over all cores.
+    static constexpr std::size_t kRecordsPerJob = 8;
+
+    struct Entry {
+        std::optional<Record> record;
+        std::exception_ptr error;
+    };
+
+    static inline std::mutex mutex_;
+    static inline std::unordered_map<std::string, Entry> entries_;
+};
+
+/// For a worker: parses outside the world lock, unless the record was read ahead. Throws when the record
+/// cannot be read.
 template <class Record>
 engine::Routine LoadRecord(std::string key, Record* target) {
+    if (ReadAhead<Record>::Take(key, *target)) co_return;
     auto record = co_await engine::unlocked([&key] { return PlayerSave::Load<Record>(Utils::GameKey(key)); });
     if (record) *target = std::move(*record);
 }

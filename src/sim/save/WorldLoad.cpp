@@ -68,6 +68,12 @@ void ForgetNetwork(City& city) {
     city.IndexRoutes();
 }
 
+std::vector<std::string> CityKeys() {
+    std::vector<std::string> keys;
+    for (const auto& city : Hub().cities) keys.push_back(city->SaveKey());
+    return keys;
+}
+
 void DropTwins(std::vector<AirplanePtr>& fleet) {
     std::unordered_set<int> ids;
     if (std::erase_if(fleet, [&ids](const AirplanePtr& one) { return !ids.insert(one->id).second; }) > 0)
@@ -124,7 +130,9 @@ engine::Routine GameController::_Load() {
     co_await LoadBlock(text::kLoadingCompany, MyCompany::instance->LoadStart(), "finish load my company");
     engine::Guarded([] { Presenter::Current().UpdateMyMoney(); });
 
+    co_await LoadBlock(nullptr, ReadAhead<CitySave>::Read(CityKeys()), "finish read cities");
     co_await ForEachCityOnThread(&City::StartFrame, "end city frame");
+    ReadAhead<CitySave>::Forget();
     if (!cities.empty() && cities.front()->saved.passangers.empty()) {
         co_await ForEachCityOnThread(&City::StartRndGenerate, "end generate");
     }

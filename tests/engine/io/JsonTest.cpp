@@ -100,6 +100,10 @@ TEST(Json, ErrorsLeadToTheBadEntry) {
 TEST(Json, DamagedTextIsReadOrRefused) {
     for (std::size_t length = 0; length < kFullCabin.size(); ++length) {
         EXPECT_THROW(FromJson<Cabin>(kFullCabin.substr(0, length)), JsonError) << length;
+        // A string is read where it lies, and the rest of the text still lies behind it.
+        std::string shortened = PaddedJson(kFullCabin);
+        shortened.resize(length);
+        EXPECT_THROW(FromJson<Cabin>(shortened), JsonError) << length;
     }
     constexpr std::string_view kNoise = "{}[]\",:0-en\\";
     std::mt19937 random(1);

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <span>
 
+#include "engine/io/JsonCursor.h"
+
 namespace airline::nrbf {
 namespace {
 
@@ -184,7 +186,8 @@ private:
     }
 
     SaveSystem::SharedText ReadText(Id id) {
-        auto text = std::make_shared<const std::string>(TakeText());
+        // The records' JSON is read where it lies when it has room behind it.
+        auto text = std::make_shared<const std::string>(engine::PaddedJson(TakeText()));
         const auto [entry, isNew] = graph_.texts.emplace(id, text);
         if (!isNew) entry->second = nullptr;
         return text;
