@@ -1,3 +1,6 @@
+#include <limits>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider.h"
@@ -50,6 +53,14 @@ TEST_F(World, RaysAndProjectionAgreeThroughBothLenses) {
         const Vec4 clip = camera.GetView().ClipMatrix() * Vec4(point, 1);
         EXPECT_LT(glm::distance(Vec2(clip) / clip.w, Vec2(0.5f, -0.5f)), 0.001f);
     }
+}
+
+TEST_F(World, OnlyPointsBetweenTheClipPlanesAreSeen) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::pair<Vec3, bool> cases[] = {
+        {{0, 0, 0}, true}, {{0, 0, -60}, false}, {{0, 0, 1000}, false}, {{nan, nan, nan}, false}};
+    const View view = camera.GetView();
+    for (const auto& [point, seen] : cases) EXPECT_EQ(view.Sees(point), seen) << "z " << point.z;
 }
 
 TEST_F(World, ARayHitsTheFirstLiveColliderOfItsMask) {

@@ -48,6 +48,7 @@ engine::Routine Load::_Boot() {
 
     Fade& fade = Fade::Create();
     fade.Active();
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the closure's copy constructor
     fade._event = [name = nameLoad] { engine::Use<engine::Scenes>().Load(name); };
 }
 

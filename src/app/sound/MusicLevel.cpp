@@ -20,12 +20,16 @@ constexpr float kGapSeconds = 30;
 }  // namespace
 
 engine::Routine PlayInBackground(engine::Handle<engine::AudioSource> player, std::string clip) {
+    // The check takes the closure's copy constructor for the coroutine's own parameters. StartWorker keeps
+    // the captures alive for as long as the worker runs.
+    // NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
     const engine::WorkerHandle reader =
         player->StartWorker("Load music", engine::Priority::BelowNormal, [player, clip]() -> engine::Routine {
             player->SetClip(nullptr);
             player->SetClip(co_await engine::unlocked(
                 [&clip] { return engine::AudioClip::Load(engine::Paths::GameData(clip)); }));
         });
+    // NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
     co_await engine::Until([&reader] { return !reader.IsRunning(); });
     player->Play();
 }

@@ -10,7 +10,7 @@ void LocalizationText::Awake() {
     _Update();
 }
 
-void LocalizationText::_Update() {
+void LocalizationText::_Update() {  // NOLINT(bugprone-virtual-near-miss): see the header
     if (key.empty()) return;
     text = Owner().Find<ui::Label>();
     if (text) text->SetText(LocalizationManager::GetWord(key));

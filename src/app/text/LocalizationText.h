@@ -15,7 +15,8 @@ public:
     std::string key;
     engine::Handle<ui::Label> text;
 
-    void _Update();
+    /// Refreshes the label. It runs on a change of language, not every frame, so it is no override of Update.
+    void _Update();  // NOLINT(bugprone-virtual-near-miss)
 
 protected:
     void Awake() override;

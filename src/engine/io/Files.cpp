@@ -49,7 +49,7 @@ void RemoveAbandonedDrafts(const fs::path& path) {
 
 }  // namespace
 
-AtomicFile::AtomicFile(fs::path path) : path_(fs::absolute(path)) {
+AtomicFile::AtomicFile(const fs::path& path) : path_(fs::absolute(path)) {
     std::error_code error;
     fs::create_directories(path_.parent_path(), error);
     if (error) Fail("make the folder of", path_, error.value());

@@ -18,7 +18,7 @@ public:
 /// the bytes go to a temporary file beside it, which only Commit puts in its place. Makes missing folders.
 class AtomicFile {
 public:
-    explicit AtomicFile(std::filesystem::path path);
+    explicit AtomicFile(const std::filesystem::path& path);
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
     ~AtomicFile();

@@ -50,7 +50,7 @@ public:
         char* const start = Room(Size + 2);
         start[0] = '"';
         std::memcpy(start + 1, name, Size - 1);
-        std::memcpy(start + Size, "\":", 2);
+        std::memcpy(start + Size, "\":", 2);  // NOLINT(bugprone-not-null-terminated-result): not a C string
         cursor_ = start + Size + 2;
         Write(value);
     }

@@ -49,10 +49,6 @@ fs::path Paths::UserConfig() {
     return UserFolder("XDG_CONFIG_HOME", ".config");
 }
 
-fs::path Paths::UserCache() {
-    return UserFolder("XDG_CACHE_HOME", ".cache");
-}
-
 fs::path Paths::RedirectUserFolders(fs::path root) {
     const std::scoped_lock lock(redirectionMutex);
     return std::exchange(redirection, std::move(root));

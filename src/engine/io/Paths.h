@@ -14,7 +14,6 @@ struct Paths {
     // The player's folders, by the XDG rules. They come into being with the first file written to them.
     static std::filesystem::path UserData();
     static std::filesystem::path UserConfig();
-    static std::filesystem::path UserCache();
 
     /// Moves the player's folders below `root`, so that a test never touches real saves. An empty path
     /// brings the usual ones back. Returns the root that held before.

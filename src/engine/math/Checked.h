@@ -57,11 +57,6 @@ auto Divide(A a, B b) {
     return b == -1 ? Multiply(a, b) : a / b;
 }
 
-template <std::signed_integral A, std::signed_integral B>
-auto Remainder(A a, B b) {
-    return a - Divide(a, b) * b;
-}
-
 /// `total += amount` and `total -= amount`.
 template <std::integral Total, std::integral Amount>
 void AddTo(Total& total, Amount amount) {

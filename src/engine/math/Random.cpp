@@ -34,8 +34,4 @@ Vec2 InsideUnitCircle() {
     return std::sqrt(Value()) * Vec2(std::cos(angle), std::sin(angle));
 }
 
-Color OpaqueColor() {
-    return {Value(), Value(), Value(), 1};
-}
-
 }  // namespace engine::Random

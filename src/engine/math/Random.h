@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/math/Color.h"
+#include "engine/math/Math.h"
 
 /// The game's uniform random source. Draw from it only while holding the world lock.
 namespace engine::Random {
@@ -23,6 +23,5 @@ const auto& Pick(const List& list) {
 float Value();
 
 Vec2 InsideUnitCircle();
-Color OpaqueColor();
 
 }  // namespace engine::Random

@@ -19,7 +19,6 @@ public:
         Sprite image;
         /// From the picture's top left corner.
         Vec2 hotSpot{};
-        bool visible = true;
 
         bool operator==(const Cursor&) const = default;
     };
@@ -41,7 +40,6 @@ public:
         cursor_.hotSpot = hotSpot;
     }
     void ResetCursor() { SetCursor({}); }
-    void SetCursorVisible(bool visible) { cursor_.visible = visible; }
     const Cursor& GetCursor() const { return cursor_; }
 
     int TargetFrameRate() const { return targetFrameRate_; }

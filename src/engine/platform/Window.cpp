@@ -154,7 +154,6 @@ void Window::ShowCursor(const Screen::Cursor& cursor) {
     Owned<SDL_Cursor> image(MakeCursor(cursor), SDL_FreeCursor);
     SDL_SetCursor(image ? image.get() : SDL_GetDefaultCursor());
     cursorImage_ = std::move(image);
-    SDL_ShowCursor(cursor.visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
 void Window::ShowTextEntry(const std::optional<Rect>& caret, float screenHeight) {

@@ -101,8 +101,8 @@ void Object::Attach(std::unique_ptr<Component> component) {
 }
 
 void Object::Notify(void (Component::*handler)()) {
-    for (std::size_t i = 0; i < components_.size();
-         ++i) {  // NOLINT(modernize-loop-convert): handlers may add
+    // NOLINTNEXTLINE(modernize-loop-convert): a handler may add components, which moves the list
+    for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& component = *components_[i];
         if (component.awake_) Guarded([&] { (component.*handler)(); });
     }

@@ -68,8 +68,6 @@ public:
         return added;
     }
 
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
-
     /// The first component that is a `T`, or null.
     template <class T>
     T* Find() const {

@@ -136,6 +136,7 @@ void Scheduler::Resume(RunningRoutine& routine) {
 
 void Scheduler::ResumeRoutines(bool atEndOfFrame) {
     // Routines started on the way have had their first step, and are not looked at again in this pass.
+    // NOLINTNEXTLINE(modernize-loop-convert): they are appended to the list, which may move it
     for (std::size_t i = 0, count = routines_.size(); i < count; ++i) {
         RunningRoutine& routine = *routines_[i];
         if (routine.ended) continue;

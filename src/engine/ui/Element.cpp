@@ -1,5 +1,7 @@
 #include "engine/ui/Element.h"
 
+#include <ranges>
+
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
 
@@ -127,10 +129,7 @@ void Element::DrawChildren(engine::Painter& painter, const Rect& rect, Color col
 void Element::HitTest(Vec2 point, const Rect& rect, std::vector<Element*>& hits) {
     if (ignoresPointer || opacity <= 0 || !rect.Grown(clipsChildren ? 0 : kOverhang).Contains(point)) return;
     EnsureArranged();
-    const std::vector<Element*>& children = Children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        (*child)->HitTest(point, (*child)->RectIn(rect), hits);
-    }
+    for (Element* child : std::views::reverse(Children())) child->HitTest(point, child->RectIn(rect), hits);
     if (IsSolid() && rect.Contains(point)) hits.push_back(this);
 }
 

@@ -33,6 +33,7 @@ void GlobeView::BuildAirplane(engine::Object& object) {
 
 void GlobeView::DrawRoad(LineRoad& road) {
     std::vector<engine::Vec3> points;
+    points.reserve(road.saved.path.size());
     for (const auto& point : road.saved.path) points.push_back(point.BrellVector());
     RaycastCamera::Lay(road.Owner().Get<engine::LineRenderer>(), points);
     ShowRoad(road, true);

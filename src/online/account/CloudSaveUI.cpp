@@ -187,12 +187,15 @@ void CloudSaveUI::BtnDownloadSaveSwitch(std::string url) {
 engine::Routine CloudSaveUI::_Download() {
     const auto progress = std::make_shared<std::atomic<float>>();
     engine::HttpRequest request = cloud::DownloadRequest(urlFile);
+    // The check takes the closures' copy constructors for the coroutine's own parameters.
+    // NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
     request.onProgress = [progress](float share) { *progress = share; };
     const engine::RoutineHandle watching = StartRoutine(_DownloadProgress(progress));
     std::optional<std::size_t> size;
     co_await InBackground(
         this, "Download", engine::Priority::Normal,
         [request, playTime = playTime] { return cloud::DownloadSave(request, playTime); }, &size);
+    // NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
     watching.Stop();
     if (!size) {
         ShowDownloading(false);

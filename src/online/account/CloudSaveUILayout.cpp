@@ -68,7 +68,10 @@ private:
         return Field(key, field).With<ui::TextField>([](ui::TextField& entry) { entry.isPassword = true; });
     }
 
+    // The analyzer loses the handler that a closure holds once the closure moves into a std::function, and
+    // calls it a leak here and in Form; the function frees it with the node.
     ui::Node Page(ui::Ref<>& page, Handler back, ui::Nodes rows) const {
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
         return ui::Column(std::move(rows))
             .Gap(ui::kGap)
             .Surface({ui::color::kPanel})
@@ -89,6 +92,7 @@ private:
         rows.push_back(ui::Space());
         rows.push_back(
             ui::Row({Plain(text::kMenuBack, back).Grow(), Main(submitKey, submit).Grow()}).Gap(ui::kGap));
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
         return Page(page, back, std::move(rows)).With([send = Call(submit)](ui::Element& form) {
             form.Owner().ForEach<ui::TextField>(
                 [&send](ui::TextField& field) { field.onSubmit.Connect(send); });

@@ -13,6 +13,7 @@ constexpr double kSettleSeconds = 0.02;
 engine::Routine EarthMapping::_Bake() {
     engine::log::Info("Bake");
     std::vector<engine::Handle<engine::LineRenderer>> lines;
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): a lambda's, not the coroutine's
     linesParent->ForEach<engine::LineRenderer>([&lines](engine::LineRenderer& line) {
         // A line that has just been begun has no point to turn to.
         if (line.Owner().IsActiveInHierarchy() && !line.positions.empty()) lines.emplace_back(line);

@@ -18,8 +18,6 @@ public:
     void CopyToTarget() const;
     /// What has been drawn, the right way up.
     Bitmap Read() const;
-    /// The bottom of what has been drawn lies at v = 0.
-    const Texture& ColorTexture() const { return color_; }
 
 private:
     Texture color_;

@@ -1,6 +1,7 @@
 #include "engine/render/image/Bitmap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <SDL_image.h>
@@ -17,7 +18,7 @@ constexpr int kFull = 255;
 
 std::uint8_t ToByte(float channel) {
     if (!(channel > 0)) return 0;
-    return channel >= 1 ? kFull : static_cast<std::uint8_t>(channel * kFull + 0.5f);
+    return channel >= 1 ? kFull : static_cast<std::uint8_t>(std::lround(channel * kFull));
 }
 
 SdlSurface Decode(const std::filesystem::path& file) {

@@ -78,8 +78,6 @@ public:
 
     void Fill(const Rect& rect, Color color, float radius = 0);
     void Box(const Rect& rect, const BoxStyle& style);
-    void VerticalGradient(const Rect& rect, Color top, Color bottom, float radius = 0);
-    void HorizontalGradient(const Rect& rect, Color left, Color right, float radius = 0);
     /// The shadow around an opaque box that is drawn next; what the box will hide is left out.
     void Shadow(const Rect& box, float radius, const ShadowStyle& style);
 
@@ -114,7 +112,6 @@ private:
     State& Push();
 
     Shape MakeShape(const Rect& pixels, float radius, Color fill) const;
-    void Gradient(const Rect& rect, Color from, Color to, Vec2 direction, float radius);
     void Paint(const Shape& shape);
     void PaintAround(const Shape& shape, const Rect& hole);
     void PaintSolid(const std::array<PaintVertex, 4>& quad);

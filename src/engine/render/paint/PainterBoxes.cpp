@@ -14,14 +14,6 @@ constexpr float kBlurSpread = 1.7f;
 /// A round corner cuts no deeper into its box, along the diagonal, than this share of its radius.
 constexpr float kCornerDepth = 0.3f;
 
-Pixel Mix(Pixel from, Pixel to, float share) {
-    if (from == to) return from;
-    const auto mix = [share](int a, int b) {
-        return static_cast<std::uint8_t>(std::lround(a + (b - a) * share));
-    };
-    return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
-}
-
 }  // namespace
 
 /// A rounded box in target pixels, from which quads can be cut.
@@ -38,18 +30,11 @@ struct Painter::Shape {
         PaintVertex vertex = pen;
         vertex.position = position;
         vertex.local = position - rect.Center();
-        if (direction != Vec2()) {
-            const float along = 0.5f + glm::dot(vertex.local / rect.Size(), direction);
-            vertex.fill = Mix(pen.fill, farFill, std::clamp(along, 0.0f, 1.0f));
-        }
         return vertex;
     }
 
     Rect rect;
     PaintVertex pen;
-    /// The way in which the fill runs over into `farFill`; zero for an even one.
-    Vec2 direction{};
-    Pixel farFill;
 };
 
 void Painter::Fill(const Rect& rect, Color color, float radius) {
@@ -64,22 +49,6 @@ void Painter::Box(const Rect& rect, const BoxStyle& style) {
         shape.pen.border = Ink(style.border);
         shape.pen.borderWidth = std::max(1.0f, std::round(style.borderWidth * state_.scale));
     }
-    Paint(shape);
-}
-
-void Painter::VerticalGradient(const Rect& rect, Color top, Color bottom, float radius) {
-    Gradient(rect, bottom, top, {0, 1}, radius);
-}
-
-void Painter::HorizontalGradient(const Rect& rect, Color left, Color right, float radius) {
-    Gradient(rect, left, right, {1, 0}, radius);
-}
-
-void Painter::Gradient(const Rect& rect, Color from, Color to, Vec2 direction, float radius) {
-    if (!IsVisible(rect)) return;
-    Shape shape = MakeShape(SnapToPixels(rect), radius, from);
-    shape.direction = direction;
-    shape.farFill = Ink(to);
     Paint(shape);
 }
 
@@ -120,7 +89,7 @@ void Painter::Paint(const Shape& shape) {
         return;
     }
     PaintAround(shape, inside);
-    if (shape.pen.fill.a > 0 || shape.farFill.a > 0) batch_->AddPlain(shape.Cut(inside), state_.clip);
+    if (shape.pen.fill.a > 0) batch_->AddPlain(shape.Cut(inside), state_.clip);
 }
 
 void Painter::PaintAround(const Shape& shape, const Rect& hole) {

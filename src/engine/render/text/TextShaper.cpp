@@ -102,7 +102,8 @@ void TextShaper::AddRun(const PangoGlyphItem& run) {
 
     for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
         const PangoGlyphInfo& glyph = run.glyphs->glyphs[i];
-        const auto index = static_cast<std::size_t>(run.item->offset + run.glyphs->log_clusters[i]);
+        const auto index = static_cast<std::size_t>(run.item->offset) +
+                           static_cast<std::size_t>(run.glyphs->log_clusters[i]);
         const RichText::Span& span = SpanAt(index);
         const float advance = FromPango(glyph.geometry.width);
         if (stops.empty() || stops.back().index != index) stops.push_back({index, pen_.x});

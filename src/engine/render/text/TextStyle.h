@@ -12,7 +12,6 @@ constexpr float AlignedOffset(TextAlign align, float spare) {
 /// How a text is set. Lengths are in the units of whoever draws it, not in pixels, so a text measures the
 /// same on every screen. Colour is chosen when drawing and costs no new layout.
 struct TextStyle {
-    static constexpr int kRegular = 400;
     static constexpr int kMedium = 500;
     static constexpr int kSemibold = 600;
     static constexpr int kBold = 700;

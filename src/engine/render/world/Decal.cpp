@@ -125,6 +125,7 @@ Decal::~Decal() = default;
 
 void Decal::Draw(const WorldCanvas& canvas) {
     const auto& ball = canvas.view.GetLens().occluder;
+    // NOLINTNEXTLINE(readability-simplify-boolean-expr): the turned comparisons would let a NaN size through
     if (!ball || !(size.x > 0 && size.y > 0)) return;
     const Vec3 down = ball->center - GetTransform().Position();
     if (!(std::abs(glm::length(down) - ball->radius) <= size.z)) return;

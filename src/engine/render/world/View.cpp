@@ -53,6 +53,7 @@ Mat4 View::ClipMatrix() const {
 
 bool View::Sees(Vec3 point) const {
     const float depth = glm::dot(point - position_, axes_[2]);
+    // NOLINTNEXTLINE(readability-simplify-boolean-expr): the turned comparisons would let a NaN point through
     if (!(depth >= lens_.nearClipPlane && depth <= lens_.farClipPlane)) return false;
     if (!lens_.occluder) return true;
 

@@ -29,18 +29,6 @@ void WorldPass::DebugLine(Vec3 from, Vec3 to, Color color) {
     if (Use<Device>().IsEditor()) marks_.push_back({{from, to}, color});
 }
 
-void WorldPass::DebugWireSphere(Vec3 center, float radius, Color color) {
-    if (!Use<Device>().IsEditor()) return;
-    constexpr int kStep = 15;
-    for (const Vec3 tilt : {Vec3(0), Vec3(90, 0, 0), Vec3(0, 0, 90)}) {
-        Mark& circle = marks_.emplace_back(Mark{{}, color});
-        for (int angle = 0; angle <= 360; angle += kStep) {
-            circle.points.push_back(center +
-                                    FromEuler(tilt) * PointOnSphere(0, static_cast<float>(angle), radius));
-        }
-    }
-}
-
 void WorldPass::Draw(DrawContext& context) {
     const Camera* camera = Camera::Main();
     if (!camera) return;

@@ -21,7 +21,6 @@ public:
 
     /// Marks for developers, drawn over the world in this frame, and only in the editor.
     void DebugLine(Vec3 from, Vec3 to, Color color = kWhite);
-    void DebugWireSphere(Vec3 center, float radius, Color color = kWhite);
 
     void BeginFrame() override { marks_.clear(); }
 

@@ -247,11 +247,12 @@ Node Choice(std::vector<std::string> options, std::function<void(int)> onChange)
 }
 
 Node Range(float min, float max, float value, std::function<void(float)> onChange) {
-    return Node::Of<Slider>().Height(kTouch).With<Slider>([=](Slider& slider) {
-        slider.SetRange(min, max);
-        slider.SetValue(value);
-        if (onChange) slider.onValueChanged.Connect(onChange);
-    });
+    return Node::Of<Slider>().Height(kTouch).With<Slider>(
+        [min, max, value, onChange = std::move(onChange)](Slider& slider) {
+            slider.SetRange(min, max);
+            slider.SetValue(value);
+            if (onChange) slider.onValueChanged.Connect(onChange);
+        });
 }
 
 Node Entry(std::string placeholderKey, std::string_view icon) {
