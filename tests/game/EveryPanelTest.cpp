@@ -96,6 +96,11 @@ TEST_P(EveryPanelTest, FitsEveryScreen) {
         Look(fmt::format("rail-{}", i), [&] { screen.OpenMainPanel(static_cast<MainPanel>(i)); });
     }
     Look("court", [] { ProblemsPanel::instance->OpenCourt(); });
+    // An airplane's link in a problem opens its panel beside the inbox, which then has less room.
+    Look("problem-airplane", [&] {
+        screen.OpenMainPanel(MainPanel::Problems);
+        screen.OpenPanelAirplane(flying, false);
+    });
     screen.OpenMainPanel(MainPanel::Company);
     Look("challenges", [] { CompanyPanel::instance->OpenChalenges(); });
 

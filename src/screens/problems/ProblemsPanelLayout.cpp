@@ -16,6 +16,11 @@ namespace {
 
 constexpr int kCityLevels = 5;
 constexpr float kButtonWidth = 170;
+/// The kind filter and the search give way before the level buttons do, when a panel beside this one
+/// narrows the inbox.
+constexpr float kDropdownNarrowest = 180;
+constexpr float kSearchNarrowest = 140;
+constexpr float kDropdownWidest = 280;
 
 ui::Node MessageRow(ui::Nodes cells) {
     return ui::Row(std::move(cells))
@@ -68,7 +73,8 @@ ui::Node Filters(ProblemsPanel& inbox) {
     const ui::Node search =
         SearchPanel::Layout(SearchPanel::TypePanel::Problems, inbox.searchPanel,
                             [&inbox](const std::string& text) { inbox.SearchCitiesInfo(text); })
-            .Grow();
+            .Grow()
+            .MinWidth(kSearchNarrowest);
     const ui::Node levels = FiltersAirplaneLevelUI::Layout(
         FiltersAirplaneLevelUI::Type::Problems, kCityLevels, inbox.citiesLevelFilter,
         [&inbox](const auto& actives) { inbox.LevelFilter(actives); });
@@ -78,7 +84,11 @@ ui::Node Filters(ProblemsPanel& inbox) {
             .Grow();
     const ui::Node clear = ui::TextButton(
         text::kProblemsClear, [&inbox] { inbox.HideAll(); }, "delete_sweep");
-    return ui::Column({ui::Row({FilterDropdown::Layout(inbox.filterDropdown).Width(280), search, levels})
+    return ui::Column({ui::Row({FilterDropdown::Layout(inbox.filterDropdown)
+                                    .Grow()
+                                    .MinWidth(kDropdownNarrowest)
+                                    .MaxWidth(kDropdownWidest),
+                                search, levels})
                            .Gap(ui::kGap),
                        ui::Row({continents, clear})})
         .Gap(8);
