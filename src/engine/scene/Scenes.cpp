@@ -16,13 +16,6 @@ void Scenes::RegisterPrepared(const std::string& name, Preparer prepare) {
     known_.insert_or_assign(name, std::move(prepare));
 }
 
-std::vector<std::string> Scenes::RegisteredNames() const {
-    std::vector<std::string> names;
-    names.reserve(known_.size());
-    for (const auto& [name, prepare] : known_) names.push_back(name);
-    return names;
-}
-
 const Scenes::Preparer& Scenes::PreparerOf(const std::string& name) const {
     const auto found = known_.find(name);
     if (found == known_.end()) throw std::runtime_error("there is no scene \"" + name + "\"");

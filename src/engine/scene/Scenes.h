@@ -36,7 +36,6 @@ public:
 
     void Register(const std::string& name, Builder build);
     void RegisterPrepared(const std::string& name, Preparer prepare);
-    std::vector<std::string> RegisteredNames() const;
 
     /// The scene is there in the next frame. Both throw for an unknown name.
     void Load(const std::string& name, LoadMode mode = LoadMode::Single);

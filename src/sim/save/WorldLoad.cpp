@@ -212,6 +212,7 @@ engine::Routine GameController::_DisplayLoadCity() {
 
 engine::Routine GameController::RestoreRoads() {
     const auto rds = std::make_shared<std::vector<LineRoadSave>>();
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the closure's copy constructor
     const auto read = [rds]() -> engine::Routine { co_await LoadRecord(save_key::kRoads, rds.get()); };
     co_await LoadBlock(text::kLoadingRoutes, engine::Keep(read), "finish load rooads");
     // The airplanes that were in the air come out of the pool.
@@ -219,6 +220,7 @@ engine::Routine GameController::RestoreRoads() {
 
     for (LineRoadSave& record : *rds) {
         if (record.airplanes.empty()) continue;
+        // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): a plain lambda's closure
         const auto isStranger = [this, &record](int airplaneId) {
             const AirplanePtr airplane = GetAirplaneById(airplaneId);
             return !airplane || (airplane->roadID != 0 && airplane->roadID != record.id);
@@ -232,6 +234,7 @@ engine::Routine GameController::RestoreRoads() {
         record.lastProfit = 0;
         LineRoad& road = AddRoad(std::move(record));
         const auto isWait = std::make_shared<bool>(true);
+        // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): a plain lambda's closure
         road._action = [isWait] { *isWait = false; };
         road.SetLineRoad();
         while (*isWait) co_await engine::EndOfFrame();

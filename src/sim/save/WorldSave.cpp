@@ -32,6 +32,7 @@ void GameController::Save(SaveSnapshot& snapshot) const {
     snapshot.Json(save_key::kQueuedRoads, queues);
     snapshot.Pause(kPauseAfterGroup);
     std::vector<LineRoadSave> records;
+    records.reserve(roads.size());
     for (const auto& road : roads) records.push_back(road->saved);
     snapshot.Json(save_key::kRoads, std::move(records));
     snapshot.Pause(kPauseAfterGroup);
@@ -72,6 +73,7 @@ void CopyWorld(SaveSnapshot& snapshot, const CityBuffers& buffers) {
     snapshot.Pause(kPauseAfterGroup);
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the reference is the handler's own
 engine::Routine SaveWorld(std::function<void(SaveSnapshot&)> first) {
     if (Hub().isLoadingWait) throw std::logic_error("a half-loaded world cannot be saved");
     CityBuffers buffers;
