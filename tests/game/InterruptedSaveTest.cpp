@@ -170,8 +170,9 @@ TEST_F(RefusedSave, AFullOrReadOnlyDiskIsReportedAndTheOldSaveKept) {
     if (!disk.IsMounted()) GTEST_SKIP() << "This process may not mount a file system.";
     for (const bool isFull : {true, false}) {
         SCOPED_TRACE(isFull ? "full" : "read-only");
-        if (isFull) disk.Fill();
-        if (!isFull) {
+        if (isFull) {
+            disk.Fill();
+        } else {
             engine::DeleteFile(folder / "filler");
             disk.MakeReadOnly();
         }

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Kills the real program with SIGKILL a hundred times while it writes a save, each at a random moment of the
+# Kills the real program with SIGKILL a hundred times (or KILLS) while it writes a save, each at a random moment of the
 # write, and continues the game after each: the file must be the old save to the byte, or the new one whole,
 # which the next start loads with nothing set aside. Several players share the work, each in a window of its
 # own. Usage: xvfb-run -a -s "-screen 0 1280x720x24" killed-save.sh PROGRAM [KILLS] [PLAYERS]
@@ -17,6 +17,7 @@ click() {
 
 new_game="240 396" start_it="762 478" continue_game="240 328" skip_lesson="403 478"
 pause="1240 39" save="640 342"
+
 save_file() {
     echo "$home/airline/save.sav"
 }
