@@ -1,7 +1,9 @@
 #include <csignal>
+#include <fstream>
 #include <random>
 #include <thread>
 
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,6 +101,94 @@ TEST_F(RefusedSave, IsReportedAndCanBeTriedAgain) {
     save();
     EXPECT_TRUE(pause.panelSaved->IsShown());
     EXPECT_GT(PlayerSaveFile::GetSize(), 0);
+}
+
+/// A small file system of its own in the place of the save folder, for as long as it lives.
+class SmallDisk {
+public:
+    static constexpr std::size_t kRoom = 256 * 1024;
+
+    /// Holds `content` as the save, and room for kRoom bytes more.
+    SmallDisk(const std::filesystem::path& folder, const std::string& content)
+        : folder_(folder), size_(content.size()) {
+        const std::string size = fmt::format("size={}", size_ + kRoom);
+        isMounted_ = ::mount("tmpfs", folder.c_str(), "tmpfs", 0, size.c_str()) == 0;
+        if (isMounted_) engine::WriteFile(PlayerSaveFile::saveFile(), content);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    ~SmallDisk() {
+        if (isMounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+    }
+
+    bool IsMounted() const { return isMounted_; }
+
+    /// Writes to a filler file until no byte more fits.
+    void Fill() const {
+        std::ofstream filler(folder_ / "filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), block.size()) && filler.flush()) {
+        }
+    }
+
+    void MakeReadOnly() const {
+        ASSERT_EQ(::mount("tmpfs", folder_.c_str(), "tmpfs", kReadOnly, nullptr), 0);
+    }
+
+    /// Writable, with room for the new save beside the old.
+    void Widen() const {
+        const std::string size = fmt::format("size={}", 2 * size_ + kRoom);
+        ASSERT_EQ(::mount("tmpfs", folder_.c_str(), "tmpfs", MS_REMOUNT, size.c_str()), 0);
+    }
+
+private:
+    static constexpr unsigned long kReadOnly = MS_REMOUNT | MS_RDONLY;
+
+    std::filesystem::path folder_;
+    std::size_t size_;
+    bool isMounted_ = false;
+};
+
+TEST_F(RefusedSave, AFullOrReadOnlyDiskIsReportedAndTheOldSaveKept) {
+    PauseMenu& pause = *GameUI::instance->pauseMenu;
+    driver::Press(engine::Key::Escape);
+    game.RunSeconds(1);
+    const auto save = [&] {
+        driver::Click(*pause.btnSaveInPause);
+        EXPECT_TRUE(
+            game.RunUntil([&] { return pause.panelSaved->IsShown() || pause.panelSaveFailed->IsShown(); }));
+        game.RunSeconds(1);
+    };
+    save();
+    ASSERT_TRUE(pause.panelSaved->IsShown());
+    driver::Click(*pause.selectBtnSaveOk);
+    game.RunSeconds(1);
+
+    const std::filesystem::path folder = engine::Paths::UserData();
+    const std::string old = engine::ReadFile(PlayerSaveFile::saveFile());
+    const SmallDisk disk(folder, old);
+    if (!disk.IsMounted()) GTEST_SKIP() << "This process may not mount a file system.";
+    for (const bool isFull : {true, false}) {
+        SCOPED_TRACE(isFull ? "full" : "read-only");
+        if (isFull) {
+            disk.Fill();
+        } else {
+            engine::DeleteFile(folder / "filler");
+            disk.MakeReadOnly();
+        }
+        save();
+        EXPECT_TRUE(pause.panelSaveFailed->IsShown());
+        EXPECT_THAT(game.log.Errors(), testing::ElementsAre(testing::HasSubstr("save.sav")));
+        game.log.Clear();
+        EXPECT_TRUE(engine::ReadFile(PlayerSaveFile::saveFile()) == old);
+        for (const auto& file : engine::ListFiles(folder)) EXPECT_NE(file.extension(), ".tmp");
+        driver::Click(*pause.selectBtnSaveFailedOk);
+        game.RunSeconds(1);
+    }
+
+    disk.Widen();
+    save();
+    EXPECT_TRUE(pause.panelSaved->IsShown());
 }
 
 }  // namespace

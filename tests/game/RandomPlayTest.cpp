@@ -1,4 +1,6 @@
 // AIRLINE_SEED and AIRLINE_FRAMES choose another or a longer game, and AIRLINE_THREADS=1 real threads.
+// AIRLINE_SAVE names a save to continue instead of a new game, such as the late game that
+// `airline-bench --write-late-game FOLDER` writes.
 #include "app/save/PlayerSaveFile.h"
 #include "company/market/Deals.h"
 #include "company/problems/MyProblems.h"
@@ -90,6 +92,10 @@ TEST_P(RandomPlay, RaisesNoErrorAndMisplacesNoAirplane) {
     HeadlessGame game(
         {.threading = hasThreads ? engine::Threading::Real : engine::Threading::Virtual, .seed = seed});
     game.showsLessons = GetParam();
+    if (const char* save = std::getenv("AIRLINE_SAVE")) {
+        std::filesystem::create_directories(PlayerSaveFile::saveFile().parent_path());
+        std::filesystem::copy_file(save, PlayerSaveFile::saveFile());
+    }
     game.BootToMenu();
     game.LoadScene(scene::kGame);
     ASSERT_TRUE(game.RunUntil([] { return MyCompany::instance->isLoad; }, 600));

@@ -2,6 +2,7 @@
 #include "app/Utils.h"
 #include "app/save/PlayerSave.h"
 #include "app/save/PlayerSaveFile.h"
+#include "app/widgets/Popup.h"
 #include "company/banks/Banks.h"
 #include "company/problems/MyProblems.h"
 #include "engine/io/Files.h"
@@ -77,6 +78,7 @@ protected:
         ASSERT_TRUE(game.RunUntil([] { return !Hub().airplanesInRoute.empty(); }));
         game.SaveAndReload();
         ASSERT_THAT(game.log.Errors(), testing::IsEmpty());
+        sound = engine::ReadFile(PlayerSaveFile::saveFile());
     }
 
     auto Pick(const auto& list) { return *std::next(std::begin(list), dice() % std::size(list)); }
@@ -130,13 +132,29 @@ protected:
         screen.ClearScreen();
     }
 
+    /// Loads the sound save again, with `spoilt` in the place of every value of the field.
+    void LoadWithEvery(const std::string& field, const std::string& spoilt) {
+        game.Restart();
+        engine::WriteFile(PlayerSaveFile::saveFile(), sound);
+        PlayerSave::Load();
+        std::map<std::string, std::string> records;
+        const std::vector<Value> values = ListValues().at(field);
+        for (const Value& value : values)
+            records.try_emplace(value.record, PlayerSave::GetString(value.record));
+        // From the back, so that each place is still where it was found.
+        for (const Value& value : values | std::views::reverse)
+            records[value.record].replace(value.start, value.length, spoilt);
+        for (const auto& [record, json] : records) PlayerSave::SetString(record, json);
+        game.Start(world, BuildGameScene);
+    }
+
+    std::string sound;
     std::mt19937 dice{static_cast<std::uint32_t>(Knob("AIRLINE_SEED", 1))};
     WorldData world = QuietWorld();
     TestGame game;
 };
 
 TEST_F(TamperedSave, LoadsPlaysOnAndIsSavedAgain) {
-    const std::string sound = engine::ReadFile(PlayerSaveFile::saveFile());
     for (int round = Knob("AIRLINE_ROUNDS", 8); round > 0; --round) {
         game.Restart();
         engine::WriteFile(PlayerSaveFile::saveFile(), sound);
@@ -162,6 +180,44 @@ TEST_F(TamperedSave, LoadsPlaysOnAndIsSavedAgain) {
         EXPECT_THAT(exceptions, testing::Each(testing::HasSubstr("integer")));
         EXPECT_LT(exceptions.size(), kMostOverflows);
         game.log.Clear();
+    }
+}
+
+// Such a sum would overflow as soon as the rules added to it.
+TEST_F(TamperedSave, SumsAtTheLimitOfTheirTypeAreSetAsideAndReported) {
+    const auto limits = [](auto number) {
+        using Limits = std::numeric_limits<decltype(number)>;
+        return std::array{std::to_string(Limits::max()), std::to_string(Limits::min())};
+    };
+    const auto [int32, int64] = std::pair{limits(0), limits(Money{0})};
+    for (const auto& [field, ends] : std::vector<std::pair<std::string, std::array<std::string, 2>>>{
+             {"game_money", int64},
+             {"game_banks.summ", int64},
+             {"game_credits.summ", int64},
+             {"game_company.revenueValue", int64},
+             {"game_company.flyingValue", int64},
+             {"game_company.personalsValue", int64},
+             {"game_company.buyAirplane", int64},
+             {"game_company.investment", int64},
+             {"game_yearStatRevenue.value", int64},
+             {"game_yearStatFly.value", int64},
+             {"game_my_airplanes.allFlyProfit", int64},
+             {"game_my_airplanes.allFlySpend", int64},
+             {"game_my_airplanes.costService", int64},
+             {"game_my_airplanes.yearStat[0]", int64},
+             {"game_my_airplanes.allFlyPassangers", int32},
+             {"game_city_.count", int32}}) {
+        for (const std::string& limit : ends) {
+            SCOPED_TRACE(field + " = " + limit);
+            LoadWithEvery(field, limit);
+            LookAround();
+            PlayDays(3);
+            EXPECT_TRUE(Popup::isActive());
+            EXPECT_TRUE(engine::FileExists(PlayerSaveFile::saveFile().string() + ".damaged-1"));
+            EXPECT_THAT(game.log.Errors(), testing::Each(testing::StartsWith("Damaged save")));
+            EXPECT_THAT(MisplacedAirplanes(), testing::IsEmpty());
+            game.log.Clear();
+        }
     }
 }
 

@@ -14,6 +14,10 @@ void NoteDamagedRecord(std::string_view reason) {
     isDamageNoted = true;
 }
 
+void NoteImplausibleFigures(std::string_view key, int count) {
+    if (count > 0) NoteDamagedRecord(fmt::format("{} figures of {} are out of all proportion", count, key));
+}
+
 bool TakeDamageNote() {
     return std::exchange(isDamageNoted, false);
 }
@@ -23,6 +27,10 @@ std::optional<Money> ReadAmount(std::string_view key) {
     if (text.empty()) return std::nullopt;
     const auto amount = engine::ParseNumber<Money>(text);
     if (!amount) NoteDamagedRecord(fmt::format("{} is not a whole number", key));
+    if (amount && !IsPlausible(*amount)) {
+        NoteImplausibleFigures(key, 1);
+        return std::nullopt;
+    }
     return amount;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/threads/Jobs.h"
 #include "sim/Units.h"
+#include "sim/save/Plausible.h"
 
 // Reading the running game's records. Keys are given without the game's prefix. A missing key, or a record
 // that cannot be read, leaves the target as it is.
@@ -21,6 +22,9 @@ namespace airline {
 void NoteDamagedRecord(std::string_view reason);
 /// Whether there has been any since the last call.
 bool TakeDamageNote();
+
+/// Notes a record in which whole numbers that no game could reach have been set to zero.
+void NoteImplausibleFigures(std::string_view key, int count);
 
 /// Records of one type that a load reads ahead on all cores, since they do not depend on each other, for
 /// LoadRecord to take one by one. What a record's text could not give is thrown when it is taken, as if it
@@ -37,6 +41,7 @@ public:
                     for (std::size_t i = begin; i < end; ++i) {
                         try {
                             read[i].record = PlayerSave::Load<Record>(Utils::GameKey(keys[i]));
+                            if (read[i].record) read[i].implausible = ZeroImplausibleFigures(*read[i].record);
                         } catch (...) {
                             read[i].error = std::current_exception();
                         }
@@ -62,6 +67,7 @@ public:
             entries_.erase(found);
         }
         if (entry.error) std::rethrow_exception(entry.error);
+        NoteImplausibleFigures(key, entry.implausible);
         if (entry.record) target = std::move(*entry.record);
         return true;
     }
@@ -79,6 +85,7 @@ private:
     struct Entry {
         std::optional<Record> record;
         std::exception_ptr error;
+        int implausible = 0;
     };
 
     static inline std::mutex mutex_;
@@ -90,7 +97,13 @@ private:
 template <class Record>
 engine::Routine LoadRecord(std::string key, Record* target) {
     if (ReadAhead<Record>::Take(key, *target)) co_return;
-    auto record = co_await engine::unlocked([&key] { return PlayerSave::Load<Record>(Utils::GameKey(key)); });
+    int implausible = 0;
+    auto record = co_await engine::unlocked([&key, &implausible] {
+        auto read = PlayerSave::Load<Record>(Utils::GameKey(key));
+        if (read) implausible = ZeroImplausibleFigures(*read);
+        return read;
+    });
+    NoteImplausibleFigures(key, implausible);
     if (record) *target = std::move(*record);
 }
 
@@ -99,6 +112,7 @@ template <class Record>
 bool ReadRecord(std::string_view key, Record& target) {
     try {
         std::optional<Record> record = PlayerSave::Load<Record>(Utils::GameKey(key));
+        if (record) NoteImplausibleFigures(key, ZeroImplausibleFigures(*record));
         if (record) target = std::move(*record);
         return record.has_value();
     } catch (const std::exception& error) {

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <limits>
+
+#include "engine/io/JsonShapes.h"
+
+namespace airline {
+
+/// How far below its type's limit a saved whole number must stay. The rules add up such figures (the
+/// passengers of every city, the profits of every airplane), which must not overflow; no game comes near.
+inline constexpr int kHeadroomBits = 7;
+
+template <std::integral Number>
+constexpr bool IsPlausible(Number value) {
+    constexpr Number kLargest = std::numeric_limits<Number>::max() >> kHeadroomBits;
+    if constexpr (std::is_signed_v<Number>) return value <= kLargest && value >= -kLargest;
+    return value <= kLargest;
+}
+
+/// Sets each whole number in a loaded record that no game could have reached to zero, and gives how many
+/// there were. For any thread: it touches the record alone.
+template <class T>
+int ZeroImplausibleFigures(T& value) {
+    if constexpr (std::same_as<T, bool> || std::is_enum_v<T> || std::floating_point<T> ||
+                  engine::json::Text<T>) {
+        return 0;
+    } else if constexpr (std::integral<T>) {
+        if (IsPlausible(value)) return 0;
+        value = 0;
+        return 1;
+    } else if constexpr (engine::json::Nullable<T>) {
+        using Value = std::remove_reference_t<decltype(*value)>;
+        if constexpr (std::is_const_v<Value>) {
+            return 0;
+        } else {
+            return value ? ZeroImplausibleFigures(*value) : 0;
+        }
+    } else if constexpr (engine::json::Map<T>) {
+        int found = 0;
+        for (auto& entry : value) found += ZeroImplausibleFigures(entry.second);
+        return found;
+    } else if constexpr (engine::json::List<T>) {
+        int found = 0;
+        if constexpr (!std::same_as<typename T::value_type, bool>) {
+            for (auto& entry : value) found += ZeroImplausibleFigures(entry);
+        }
+        return found;
+    } else {
+        int found = 0;
+        auto field = [&found](const auto& /*name*/, auto& member) {
+            found += ZeroImplausibleFigures(member);
+        };
+        engine::json::VisitFields(value, field);
+        return found;
+    }
+}
+
+}  // namespace airline
