@@ -3,22 +3,13 @@
 # quitting, the same game continued. Usage: xvfb-run -a -s "-screen 0 1280x720x24" first-flight.sh PROGRAM
 . "$(dirname "$0")/window.sh"
 
-# Clicks at each of the places given as x y x y ...
-click() {
-    while [ $# -gt 0 ]; do
-        xdotool mousemove "$1" "$2" sleep 0.2 click 1 sleep 0.8
-        shift 2
-    done
-}
-
 drag() {
     xdotool mousemove "$1" "$2" sleep 0.3 mousedown 1 sleep 0.3 mousemove "$3" "$4" sleep 0.6 mouseup 1 sleep 0.5
 }
 
-new_game="240 396" start_it="762 478" continue_game="240 328" skip_lesson="403 478"
 market="58 305" third_offer="690 260" buy="1185 662"
 my_airplanes="58 180" first_airplane="240 260" draw_route="1150 672" riga="794 190" vilnius="810 209"
-pause="1240 39" resume="640 286" save="640 342" close_message="640 386"
+resume="640 286" close_message="640 386"
 
 # The airplane's flights, as the save file has them.
 flights() {

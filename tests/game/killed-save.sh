@@ -7,16 +7,8 @@
 
 kills=${2:-100}
 players=${3:-6}
-
-click() {
-    while [ $# -gt 0 ]; do
-        xdotool mousemove "$1" "$2" sleep 0.1 click 1 sleep 0.3
-        shift 2
-    done
-}
-
-new_game="240 396" start_it="762 478" continue_game="240 328" skip_lesson="403 478"
-pause="1240 39" save="640 342"
+# Its clicks only need to reach the menu and the save button, as quickly as they can.
+click_wait=0.3
 
 save_file() {
     echo "$home/airline/save.sav"
@@ -133,14 +125,7 @@ play() {
 }
 
 # The first save: a new game, with the first lesson skipped.
-start
-repeat_until "set init money" click $new_game $start_it
-await "FINISH"
-sleep 1.5
-click $skip_lesson
-repeat_until "finally save" click $pause $save
-kill -TERM "$game"
-expect_clean_end
+save_new_game
 first_save="$home/first.sav"
 cp "$(save_file)" "$first_save"
 

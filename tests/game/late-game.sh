@@ -13,17 +13,10 @@ mkdir -p "$home/airline"
 "$(dirname "$program")/airline-bench" --write-late-game "$home/airline" >/dev/null
 export AIRLINE_FRAME_STATS=1
 
-continue_game="240 340" skip_lesson="403 480" pause="1240 39" main_menu="640 450" save="640 342"
+continue_game="240 340" skip_lesson="403 480" main_menu="640 450"
 resume="640 282" close_message="640 386" market="58 305" third_offer="690 260" buy="1185 662"
 my_airplanes="58 180" search="1085 112" first_airplane="240 260" draw_route="1150 672"
 bordeaux="662 341" madrid="636 402"
-
-click() {
-    while [ $# -gt 0 ]; do
-        xdotool mousemove "$1" "$2" sleep 0.2 click 1 sleep 0.8
-        shift 2
-    done
-}
 
 count() {
     grep -c -- "$1" "$home/log" || true

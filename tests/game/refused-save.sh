@@ -5,15 +5,6 @@
 # Usage: xvfb-run -a -s "-screen 0 1280x720x24" refused-save.sh PROGRAM
 . "$(dirname "$0")/window.sh"
 
-click() {
-    while [ $# -gt 0 ]; do
-        xdotool mousemove "$1" "$2" sleep 0.2 click 1 sleep 0.8
-        shift 2
-    done
-}
-
-new_game="240 396" start_it="762 478" continue_game="240 328" skip_lesson="403 478"
-pause="1240 39" save="640 342"
 # Besides the save, the small disk holds this much, which no new save fits in.
 room_kb=256
 folder="$home/airline"
@@ -50,14 +41,7 @@ expect_refused() {
     sleep 1
 }
 
-start
-repeat_until "set init money" click $new_game $start_it
-await "FINISH"
-sleep 1.5
-click $skip_lesson
-repeat_until "finally save" click $pause $save
-kill -TERM "$game"
-expect_clean_end
+save_new_game
 cp "$save_file" "$home/old.sav"
 
 size=$(($(stat -c %s "$home/old.sav") / 1024 + room_kb))

@@ -40,3 +40,27 @@ expect_clean_end() {
     game=
     if logged "Exception"; then exit 1; fi
 }
+
+# Where the menu's and the game's buttons are at 1280x720.
+new_game="240 396" start_it="762 478" continue_game="240 328" skip_lesson="403 478"
+pause="1240 39" save="640 342"
+
+# Clicks at each of the places given as x y x y ..., and waits $click_wait seconds after each.
+click() {
+    while [ $# -gt 0 ]; do
+        xdotool mousemove "$1" "$2" sleep 0.2 click 1 sleep "${click_wait:-0.8}"
+        shift 2
+    done
+}
+
+# Starts a new game, skips its first lesson, saves it and quits.
+save_new_game() {
+    start
+    repeat_until "set init money" click $new_game $start_it
+    await "FINISH"
+    sleep 1.5
+    click $skip_lesson
+    repeat_until "finally save" click $pause $save
+    kill -TERM "$game"
+    expect_clean_end
+}
