@@ -37,10 +37,10 @@ protected:
     }
 };
 
-TEST_F(Books, SalariesAndLoansCountASeventhAndAWeekdayIsClearedAlone) {
+TEST_F(Books, TheProfitTakesEveryCostInFullAndAWeekdayIsClearedAlone) {
     Company().values = {{0, 900'000, 1, 70'000, 20, 300, 4000, 14'000, 50'000, 600'000}, {3, 100'000}};
     Company().lawyerStat = {{.valueCourt = 5, .dayOfWeek = 0}, {.valueCourt = 7, .dayOfWeek = 3}};
-    EXPECT_EQ(Company().GetProfit(), 1'000'000 - 10'000 - 2000 - 654'321);
+    EXPECT_EQ(Company().GetProfit(), 1'000'000 - 70'000 - 14'000 - 654'321);
     EXPECT_EQ(Company().GetLawyerStatSum().valueCourt, 12);
 
     Company().ResetValues(0);
