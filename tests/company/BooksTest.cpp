@@ -1,3 +1,5 @@
+#include "app/Utils.h"
+#include "app/save/PlayerSave.h"
 #include "company/CompanyTest.h"
 #include "company/banks/Banks.h"
 #include "company/books/Milestones.h"
@@ -132,6 +134,17 @@ TEST_F(Books, ALevelIsAnnouncedOnceAndRefreshesAreSpacedOut) {
     MyCompany::ChangeLevel(1);
     Refresh();
     EXPECT_THAT(screen.notices, ElementsAre(HasSubstr("level 2"), HasSubstr("level 1")));
+}
+
+TEST_F(Books, AStoredLevelThatIsNoLevelGivesWayToTheLevelReached) {
+    SetTraffic(1500);
+    Hub().myMoney = 2'000'000;
+    for (const int stored : {-1, 5, 900}) {
+        PlayerSave::SetInt(Utils::GameKey("_company_lvl_last"), stored);
+        EXPECT_EQ(Hub().myLevel(), 1) << stored;
+        EXPECT_NO_THROW(Refresh()) << stored;
+        EXPECT_FLOAT_EQ(Company().GetStanding().trafficShare, 0.25f) << stored;
+    }
 }
 
 TEST_F(Books, TheWinNeedsBothBarsFullAndComesOnceInAGame) {
