@@ -149,6 +149,8 @@ int GameController::myLevel() const {
     if (_myLevel != -1) return _myLevel;
     const int level = GetLevelCompany();
     const int announced = PlayerSave::GetInt(Utils::GameKey("_company_lvl_last"));
+    // A stored level that the thresholds do not know was never shown, so nothing holds the new one back.
+    if (announced < 0 || announced >= engine::Count(_levelTraffic())) return level;
     const float wait = level < announced ? kHoursBeforeFall : kHoursBeforeRise;
     return TimeController::instance->timerUpdateLevel < wait ? announced : level;
 }

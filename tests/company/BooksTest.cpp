@@ -1,3 +1,5 @@
+#include "app/Utils.h"
+#include "app/save/PlayerSave.h"
 #include "company/CompanyTest.h"
 #include "company/banks/Banks.h"
 #include "company/books/Milestones.h"
@@ -37,10 +39,10 @@ protected:
     }
 };
 
-TEST_F(Books, SalariesAndLoansCountASeventhAndAWeekdayIsClearedAlone) {
+TEST_F(Books, TheProfitTakesEveryCostInFullAndAWeekdayIsClearedAlone) {
     Company().values = {{0, 900'000, 1, 70'000, 20, 300, 4000, 14'000, 50'000, 600'000}, {3, 100'000}};
     Company().lawyerStat = {{.valueCourt = 5, .dayOfWeek = 0}, {.valueCourt = 7, .dayOfWeek = 3}};
-    EXPECT_EQ(Company().GetProfit(), 1'000'000 - 10'000 - 2000 - 654'321);
+    EXPECT_EQ(Company().GetProfit(), 1'000'000 - 70'000 - 14'000 - 654'321);
     EXPECT_EQ(Company().GetLawyerStatSum().valueCourt, 12);
 
     Company().ResetValues(0);
@@ -132,6 +134,17 @@ TEST_F(Books, ALevelIsAnnouncedOnceAndRefreshesAreSpacedOut) {
     MyCompany::ChangeLevel(1);
     Refresh();
     EXPECT_THAT(screen.notices, ElementsAre(HasSubstr("level 2"), HasSubstr("level 1")));
+}
+
+TEST_F(Books, AStoredLevelThatIsNoLevelGivesWayToTheLevelReached) {
+    SetTraffic(1500);
+    Hub().myMoney = 2'000'000;
+    for (const int stored : {-1, 5, 900}) {
+        PlayerSave::SetInt(Utils::GameKey("_company_lvl_last"), stored);
+        EXPECT_EQ(Hub().myLevel(), 1) << stored;
+        EXPECT_NO_THROW(Refresh()) << stored;
+        EXPECT_FLOAT_EQ(Company().GetStanding().trafficShare, 0.25f) << stored;
+    }
 }
 
 TEST_F(Books, TheWinNeedsBothBarsFullAndComesOnceInAGame) {

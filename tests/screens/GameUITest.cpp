@@ -156,6 +156,12 @@ TEST_F(GameUITest, AFailedSaveSaysSoKeepsTheReminderAndCanBeTriedAgain) {
     EXPECT_FALSE(Reminds());
 }
 
+TEST_F(GameUITest, ASaveFromThePauseMenuTakesTheReminderAwayWhileTheGameStaysPaused) {
+    GoUnsavedForFiveMinutes();
+    SaveFromThePauseMenu(*Menu().panelSaved);
+    EXPECT_FALSE(driver::Shows("last saved"));
+}
+
 TEST_F(GameUITest, TheReminderSavesWithoutAConfirmation) {
     GoUnsavedForFiveMinutes();
     driver::Click(LocalizationManager::GetWord(text::kPauseSave));

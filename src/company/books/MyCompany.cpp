@@ -70,9 +70,8 @@ MyCompany::LawyerStat MyCompany::GetLawyerStatSum() const {
 
 Money MyCompany::GetProfit() const {
     Money profit = Get_Revenue();
-    for (const Money cost :
-         {Get_Personals() / kDaysPerWeek, Get_Credit() / kDaysPerWeek, Get_Flying(), Get_Leasing(),
-          Get_BuyAirplanes(), Get_Investments(), Get_Lawyer(), Get_Repair()}) {
+    for (const Money cost : {Get_Personals(), Get_Credit(), Get_Flying(), Get_Leasing(), Get_BuyAirplanes(),
+                             Get_Investments(), Get_Lawyer(), Get_Repair()}) {
         engine::SubtractFrom(profit, cost);
     }
     return profit;

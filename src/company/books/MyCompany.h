@@ -92,7 +92,7 @@ public:
     Money Get_Lawyer() const { return Sum(&Values::lawyer); }
     Money Get_Repair() const { return Sum(&Values::repair); }
     LawyerStat GetLawyerStatSum() const;
-    /// Salaries and loan charges count with a seventh only.
+    /// The revenue less every cost of the same seven days, so that the report's lines add up to it.
     Money GetProfit() const;
 
     /// The least worth of the owned airplanes, and the balance when it is positive.

@@ -109,7 +109,7 @@ void AllCities::UpdateLevelCities(const FiltersAirplaneLevelUI::Actives& objs) c
     bool showsAny = false;
     for (const auto& row : citiesItems) {
         const City& city = *row->city;
-        const bool shown = objs.at(city.level) &&
+        const bool shown = FiltersAirplaneLevelUI::Shows(objs, city.level) &&
                            FilterContinent::Admits(citiescCntinentFilter, city.nameIcon) &&
                            MatchesSearch(city, citiesNameSearch);
         row->Owner().SetActive(shown);

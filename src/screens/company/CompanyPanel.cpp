@@ -20,8 +20,9 @@ void SetLine(const ui::Ref<ui::Label>& line, const char* key, const auto& value)
     line->SetText(fmt::format("{}: {}", LocalizationManager::GetWord(key), value));
 }
 
+/// A cost is shown as what it takes from the profit, so a cost of nothing has no sign.
 void SetCost(const ui::Ref<ui::Label>& line, const char* key, Money cost) {
-    SetLine(line, key, "-" + StringExtensions::ToUSD(cost));
+    SetLine(line, key, StringExtensions::ToUSD(engine::Subtract(Money{0}, cost)));
     line->ink = cost == 0 ? ui::color::kMuted : ui::color::kText;
 }
 

@@ -49,6 +49,10 @@ void FiltersAirplaneLevelUI::BtnClick(int value) {
     SoundManager::PlayClick();
 }
 
+bool FiltersAirplaneLevelUI::Shows(const Actives& actives, int value) {
+    return value < 0 || value >= engine::Count(actives) || actives[value];
+}
+
 void FiltersAirplaneLevelUI::Switch(int index, bool isOn) {
     actives.at(index) = isOn;
     ui::Button& toggle = *toggles.at(index);

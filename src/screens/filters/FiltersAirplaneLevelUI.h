@@ -24,6 +24,8 @@ public:
                            const std::function<void(const Actives&)>& onChange);
 
     void BtnClick(int value);
+    /// A class or level without a switch of its own is never filtered out.
+    static bool Shows(const Actives& actives, int value);
 
 private:
     void Awake() override;

@@ -81,7 +81,8 @@ void PauseMenu::FinishSave(bool showPanel, float unsavedSeconds) {
         StartRoutine(_Select(selectBtnSaveFailedOk));
     } else if (showPanel) {
         TimeController::instance->lastTimeSave = 0;
-        if (const auto reminder = Owner().Get<SaveReminder>().lastTimeSaveObject) reminder->Hide();
+        // A notice folds away in game time, which stands still in the pause that this save came from.
+        if (const auto reminder = Owner().Get<SaveReminder>().lastTimeSaveObject) reminder->Owner().Destroy();
         panelSaved->Show();
         StartRoutine(_Select(selectBtnSaveOk));
     }

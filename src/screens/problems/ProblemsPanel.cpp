@@ -134,9 +134,11 @@ void ProblemsPanel::ListCases() {
 
 void ProblemsPanel::HideAll() {
     std::vector<ProblemPtr> listed;
+    // An answered row keeps telling its outcome until the panel is opened again.
     DestroyRows(listItems, [&listed](const ProblemUIItem& row) {
-        if (row.parent->IsShown()) listed.push_back(row.problem);
-        return row.parent->IsShown();
+        const bool isCleared = row.parent->IsShown() && row.problem->IsInInbox();
+        if (isCleared) listed.push_back(row.problem);
+        return isCleared;
     });
     MyProblems::instance->Clear(listed);
     SoundManager::PlayClick();

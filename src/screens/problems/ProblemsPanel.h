@@ -48,7 +48,7 @@ public:
     void Open();
     void Close() const { panel->Hide(); }
     void OpenCourt();
-    /// Throws away all that the filters let through.
+    /// Throws away the open problems that the filters let through.
     void HideAll();
     void ToggleN() const;
 

@@ -1,10 +1,10 @@
 #include "app/text/Keys.h"
 #include "app/text/LocalizationManager.h"
 #include "company/problems/MyProblems.h"
-#include "engine/math/Checked.h"
 #include "screens/filters/CitySearch.h"
 #include "screens/filters/FilterContinent.h"
 #include "screens/filters/FilterDropdown.h"
+#include "screens/filters/FiltersAirplaneLevelUI.h"
 #include "screens/problems/ProblemUIItem.h"
 #include "screens/problems/ProblemsPanel.h"
 #include "sim/GameController.h"
@@ -50,8 +50,8 @@ bool ProblemsPanel::Passes(const ProblemUIItem& row) const {
     if (!dropFilter.empty() && dropFilter != row.kind->id) return false;
     const City* city = Hub().GetCityById(row.problem->cityId);
     if (!city) return true;
-    const bool isLevelShown = city->level >= engine::Count(levels_) || levels_.at(city->level);
-    return isLevelShown && airline::FilterContinent::Admits(currentContinentFilter, city->nameIcon) &&
+    return FiltersAirplaneLevelUI::Shows(levels_, city->level) &&
+           airline::FilterContinent::Admits(currentContinentFilter, city->nameIcon) &&
            MatchesSearch(*city, citiesNameSearch);
 }
 

@@ -39,6 +39,8 @@ protected:
 
 TEST_F(CitiesListTest, ARowShowsWhenItPassesSearchContinentAndLevel) {
     CityOf("JFK").level = CityOf("MAD").level = 3;
+    // The top level has no switch of its own.
+    CityOf("VNO").level = 5;
     struct Case {
         const char* search;
         const char* continent;
@@ -49,7 +51,7 @@ TEST_F(CitiesListTest, ARowShowsWhenItPassesSearchContinentAndLevel) {
     for (const Case& each :
          {Case{"", "All", 4, "MAD JFK RIX VNO"}, Case{"rIx", "All", 4, "RIX"}, Case{"YORK", "All", 4, "JFK"},
           Case{"3", "All", 4, "MAD JFK"}, Case{"3", "Europe", 4, "MAD"}, Case{"", "Europe", 3, "RIX VNO"},
-          Case{"riga", "All", 0, ""}, Case{"Latvia", "All", 4, ""}}) {
+          Case{"riga", "All", 0, ""}, Case{"5", "Europe", 4, "VNO"}, Case{"Latvia", "All", 4, ""}}) {
         ui::Button& toggle = *List().citiesLevelFilter->toggles.at(each.hiddenLevel);
         driver::Click(toggle);
         driver::Click(each.continent);

@@ -102,6 +102,21 @@ TEST_F(ProblemsPanelTest, AnAnsweredRowTellsItsOutcomeAndIsGoneNextTime) {
     EXPECT_FALSE(driver::Shows("The claim is paid"));
 }
 
+TEST_F(ProblemsPanelTest, TheClearButtonLeavesAnAnswerToBeReadUntilTheNextOpening) {
+    Claim("RIX");
+    Claim("VNO");
+    RevealAndOpen();
+    driver::Click(*Row(0).btn1);
+    driver::Click("Clear the list");
+    EXPECT_THAT(Listed(), ElementsAre("RIX"));
+    EXPECT_TRUE(driver::Shows("The claim is paid"));
+
+    Panel().Close();
+    Open(MainPanel::Problems);
+    EXPECT_THAT(Listed(), IsEmpty());
+    EXPECT_EQ(Hub().myMoney, kBalance - kSettlement);
+}
+
 TEST_F(ProblemsPanelTest, TheOpenInboxFollowsItsProblems) {
     Open(MainPanel::Problems);
     EXPECT_TRUE(Panel().noteNoProblems->IsShown());
