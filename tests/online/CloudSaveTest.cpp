@@ -29,6 +29,7 @@ using testing::HasSubstr;
 
 constexpr auto kEmail = "ann+air@example.org";
 constexpr auto kPassword = "p&ss w0rd";
+constexpr auto kTheirPlayTime = "90";
 
 class CloudSaveTest : public testing::Test {
 protected:
@@ -62,12 +63,24 @@ protected:
         return Answer("Log in");
     }
 
-    std::string Archive(const std::string& entry, std::string content) const {
+    std::string Archive(const std::vector<std::pair<std::string, std::string>>& entries) const {
         const auto file = game.home.Path() / "made.zip";
         engine::ZipWriter archive(file);
-        archive.Add(entry, std::move(content));
+        for (const auto& [name, content] : entries) archive.Add(name, content);
         archive.Close();
         return engine::ReadFile(file);
+    }
+
+    std::string Archive(const std::string& entry, std::string content) const {
+        return Archive({{entry, std::move(content)}});
+    }
+
+    /// Logs in to an account that holds `archive`, and asks the window for it.
+    void Download(const std::string& archive) {
+        peer.AddAccount(kEmail, kPassword, kTheirPlayTime, archive);
+        OpenWindow();
+        LogIn();
+        driver::Click("Download this save");
     }
 
     static std::string SaveWithMoney(std::string money) {
@@ -168,6 +181,10 @@ TEST_F(CloudSaveTest, BadDownloadLeavesTheLocalSaveAsItWas) {
         {"redirect to plain http", {Fault::Kind::Redirect, "http://127.0.0.1:9/"}},
         {"too large", {.body = good + std::string(request.maxReplyBytes, ' ')}},
         {"entry outside the folder", {.body = Archive("../save.sav", theirs)}},
+        {"save beside an entry above the folder",
+         {.body = Archive({{"save.sav", theirs}, {"a/../../up", ""}})}},
+        {"save beside an absolute entry", {.body = Archive({{"save.sav", theirs}, {"/tmp/up", ""}})}},
+        {"save beside a folder above", {.body = Archive({{"save.sav", theirs}, {"..\\", ""}})}},
         {"bomb", {.body = Archive("save.sav", theirs + std::string(request.maxReplyBytes, '\0'))}},
         {"no save", {.body = Archive("other", theirs)}},
         {"garbage", {.body = Archive("save.sav", "garbage")}},
@@ -187,6 +204,22 @@ TEST_F(CloudSaveTest, BadDownloadLeavesTheLocalSaveAsItWas) {
     PlayerSave::Load();
     EXPECT_EQ(PlayerSave::GetString("game_money"), "1");
     EXPECT_EQ(PlayerSave::GetString("play_time"), "7");
+}
+
+TEST_F(CloudSaveTest, ArchiveThatReachesOutsideItsFolderIsRefusedWhole) {
+    const std::string theirs = Archive({{"save.sav", SaveWithMoney("1")}, {"../up", "x"}});
+    const std::string ours = SaveWithMoney("2");
+    engine::WriteFile(PlayerSaveFile::saveFile(), ours);
+    Download(theirs);
+    ASSERT_TRUE(game.RunUntil([&] { return !window || window->btnInfoOk->IsRunning(); }));
+    ASSERT_TRUE(window) << "the archive was taken";
+
+    EXPECT_THAT(window->textInfo->Text(), HasSubstr("could not be downloaded"));
+    EXPECT_TRUE(engine::ReadFile(PlayerSaveFile::saveFile()) == ours);
+    EXPECT_EQ(PlayerSave::GetString("game_money"), "2");
+    EXPECT_THAT(engine::ListFiles(PlayerSaveFile::saveFile().parent_path()),
+                testing::ElementsAre(PlayerSaveFile::saveFile()));
+    EXPECT_FALSE(engine::FileExists(PlayerSaveFile::saveFile().parent_path().parent_path() / "up"));
 }
 
 TEST_F(CloudSaveTest, WithNoServerSetTheWindowSaysSo) {
