@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/flow/Fade.h"
 #include "app/flow/SceneNames.h"
 #include "app/save/PlayerSave.h"
 #include "app/save/PlayerSaveFile.h"
@@ -204,6 +205,22 @@ TEST_F(CloudSaveTest, BadDownloadLeavesTheLocalSaveAsItWas) {
     PlayerSave::Load();
     EXPECT_EQ(PlayerSave::GetString("game_money"), "1");
     EXPECT_EQ(PlayerSave::GetString("play_time"), "7");
+}
+
+// The window may go before it gets to the fade: the store is the downloaded game all the same.
+TEST_F(CloudSaveTest, DownloadIsWholeWhenTheWindowClosesAtOnce) {
+    const std::string theirs = Archive("save.sav", SaveWithMoney("1"));
+    const std::string ours = SaveWithMoney("2");
+    engine::WriteFile(PlayerSaveFile::saveFile(), ours);
+    Download(theirs);
+    ASSERT_TRUE(game.RunUntil([&] { return engine::ReadFile(PlayerSaveFile::saveFile()) != ours; }));
+    ASSERT_TRUE(std::ranges::none_of(game.GetEngine().Root().Children(),
+                                     [](const auto& child) { return child->name == Fade::kResource; }));
+    window->Close();
+    game.RunFrames(10);
+
+    EXPECT_EQ(PlayerSave::GetString("game_money"), "1");
+    EXPECT_EQ(PlayerSave::GetString(CloudSave::PLAY_TIME), kTheirPlayTime);
 }
 
 TEST_F(CloudSaveTest, ArchiveThatReachesOutsideItsFolderIsRefusedWhole) {

@@ -41,9 +41,14 @@ void ReplaceSave(std::string_view save, const std::string& playTime) {
     const std::string replacement = PlayerSaveFile::SerializeObj(record);
     if (engine::StopRequested()) throw std::runtime_error("the download was cancelled");
 
-    const std::scoped_lock hold(PlayerSaveFile::fileMutex);
-    engine::WriteFile(PlayerSaveFile::saveFile(), replacement);
-    PlayerSave::isLoad = false;
+    {
+        const std::scoped_lock hold(PlayerSaveFile::fileMutex);
+        engine::WriteFile(PlayerSaveFile::saveFile(), replacement);
+    }
+    // At once, and not when the window gets that far: an old store would write the old game over the new
+    // file at the next save.
+    PlayerSaveFile::LoadFile();
+    PlayerSave::isLoad = true;
 }
 
 }  // namespace
