@@ -11,6 +11,7 @@
 #include "online/OnlineSettings.h"
 #include "online/account/CloudSaveUI.h"
 #include "online/cloud/CloudSave.h"
+#include "online/cloud/LoginToken.h"
 #include "online/cloud/SaveDownload.h"
 #include "online/peer/CloudPeer.h"
 #include "online/services/ServerClient.h"
@@ -205,6 +206,47 @@ TEST_F(CloudSaveTest, BadDownloadLeavesTheLocalSaveAsItWas) {
     PlayerSave::Load();
     EXPECT_EQ(PlayerSave::GetString("game_money"), "1");
     EXPECT_EQ(PlayerSave::GetString("play_time"), "7");
+}
+
+// However the upload ends, the data folder is left as it was.
+TEST_F(CloudSaveTest, NoArchiveOutlivesItsUpload) {
+    struct Case {
+        std::string name;
+        Fault fault;
+        bool quitsDuringIt = false;
+    };
+    const std::vector<Case> cases{
+        {"refused", {.body = "", .status = 500}},
+        {"cut off", {Fault::Kind::CutOff, R"({"detail":"successful"})"}},
+        {"quit while sending", {}, true},
+    };
+    for (const auto& [name, fault, quitsDuringIt] : cases) {
+        game.Restart();
+        game.BootToMenu();
+        PlayerSaveFile::SaveFile();
+        auto& owner = game.GetEngine().Root().AddChild().Add<engine::Component>();
+        engine::Use<LoginToken>().Store(owner, peer.AddAccount(name + kEmail, kPassword, "", ""));
+        peer.Misbehave("upload", fault);
+        const std::size_t sent = peer.Requests().size();
+        CloudSave::UploadFile();
+
+        const auto uploads = [] {
+            int count = 0;
+            engine::Use<engine::Scenes>().ActiveRoot().ForEach<CloudSave>([&](CloudSave&) { ++count; });
+            return count;
+        };
+        if (quitsDuringIt) {
+            ASSERT_TRUE(game.RunUntil([&] { return peer.Requests().size() > sent; })) << name;
+            ASSERT_EQ(uploads(), 1) << name;
+            game.Restart();
+        } else {
+            ASSERT_TRUE(game.RunUntil([&] { return uploads() == 0; })) << name;
+            EXPECT_FALSE(game.log.Contains("File is uploaded!")) << name;
+        }
+        EXPECT_THAT(engine::ListFiles(PlayerSaveFile::saveFile().parent_path()),
+                    testing::ElementsAre(PlayerSaveFile::saveFile()))
+            << name;
+    }
 }
 
 // The window may go before it gets to the fade: the store is the downloaded game all the same.
