@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/flow/Fade.h"
 #include "app/flow/SceneNames.h"
 #include "app/save/PlayerSave.h"
 #include "app/save/PlayerSaveFile.h"
@@ -10,6 +11,7 @@
 #include "online/OnlineSettings.h"
 #include "online/account/CloudSaveUI.h"
 #include "online/cloud/CloudSave.h"
+#include "online/cloud/LoginToken.h"
 #include "online/cloud/SaveDownload.h"
 #include "online/peer/CloudPeer.h"
 #include "online/services/ServerClient.h"
@@ -29,6 +31,7 @@ using testing::HasSubstr;
 
 constexpr auto kEmail = "ann+air@example.org";
 constexpr auto kPassword = "p&ss w0rd";
+constexpr auto kTheirPlayTime = "90";
 
 class CloudSaveTest : public testing::Test {
 protected:
@@ -62,12 +65,24 @@ protected:
         return Answer("Log in");
     }
 
-    std::string Archive(const std::string& entry, std::string content) const {
+    std::string Archive(const std::vector<std::pair<std::string, std::string>>& entries) const {
         const auto file = game.home.Path() / "made.zip";
         engine::ZipWriter archive(file);
-        archive.Add(entry, std::move(content));
+        for (const auto& [name, content] : entries) archive.Add(name, content);
         archive.Close();
         return engine::ReadFile(file);
+    }
+
+    std::string Archive(const std::string& entry, std::string content) const {
+        return Archive({{entry, std::move(content)}});
+    }
+
+    /// Logs in to an account that holds `archive`, and asks the window for it.
+    void Download(const std::string& archive) {
+        peer.AddAccount(kEmail, kPassword, kTheirPlayTime, archive);
+        OpenWindow();
+        LogIn();
+        driver::Click("Download this save");
     }
 
     static std::string SaveWithMoney(std::string money) {
@@ -168,6 +183,10 @@ TEST_F(CloudSaveTest, BadDownloadLeavesTheLocalSaveAsItWas) {
         {"redirect to plain http", {Fault::Kind::Redirect, "http://127.0.0.1:9/"}},
         {"too large", {.body = good + std::string(request.maxReplyBytes, ' ')}},
         {"entry outside the folder", {.body = Archive("../save.sav", theirs)}},
+        {"save beside an entry above the folder",
+         {.body = Archive({{"save.sav", theirs}, {"a/../../up", ""}})}},
+        {"save beside an absolute entry", {.body = Archive({{"save.sav", theirs}, {"/tmp/up", ""}})}},
+        {"save beside a folder above", {.body = Archive({{"save.sav", theirs}, {"..\\", ""}})}},
         {"bomb", {.body = Archive("save.sav", theirs + std::string(request.maxReplyBytes, '\0'))}},
         {"no save", {.body = Archive("other", theirs)}},
         {"garbage", {.body = Archive("save.sav", "garbage")}},
@@ -187,6 +206,79 @@ TEST_F(CloudSaveTest, BadDownloadLeavesTheLocalSaveAsItWas) {
     PlayerSave::Load();
     EXPECT_EQ(PlayerSave::GetString("game_money"), "1");
     EXPECT_EQ(PlayerSave::GetString("play_time"), "7");
+}
+
+// However the upload ends, the data folder is left as it was.
+TEST_F(CloudSaveTest, NoArchiveOutlivesItsUpload) {
+    struct Case {
+        std::string name;
+        Fault fault;
+        bool quitsDuringIt = false;
+    };
+    const std::vector<Case> cases{
+        {"refused", {.body = "", .status = 500}},
+        {"cut off", {Fault::Kind::CutOff, R"({"detail":"successful"})"}},
+        {"quit while sending", {}, true},
+    };
+    for (const auto& [name, fault, quitsDuringIt] : cases) {
+        game.Restart();
+        game.BootToMenu();
+        PlayerSaveFile::SaveFile();
+        auto& owner = game.GetEngine().Root().AddChild().Add<engine::Component>();
+        engine::Use<LoginToken>().Store(owner, peer.AddAccount(name + kEmail, kPassword, "", ""));
+        peer.Misbehave("upload", fault);
+        const std::size_t sent = peer.Requests().size();
+        CloudSave::UploadFile();
+
+        const auto uploads = [] {
+            int count = 0;
+            engine::Use<engine::Scenes>().ActiveRoot().ForEach<CloudSave>([&](CloudSave&) { ++count; });
+            return count;
+        };
+        if (quitsDuringIt) {
+            ASSERT_TRUE(game.RunUntil([&] { return peer.Requests().size() > sent; })) << name;
+            ASSERT_EQ(uploads(), 1) << name;
+            game.Restart();
+        } else {
+            ASSERT_TRUE(game.RunUntil([&] { return uploads() == 0; })) << name;
+            EXPECT_FALSE(game.log.Contains("File is uploaded!")) << name;
+        }
+        EXPECT_THAT(engine::ListFiles(PlayerSaveFile::saveFile().parent_path()),
+                    testing::ElementsAre(PlayerSaveFile::saveFile()))
+            << name;
+    }
+}
+
+// The window may go before it gets to the fade: the store is the downloaded game all the same.
+TEST_F(CloudSaveTest, DownloadIsWholeWhenTheWindowClosesAtOnce) {
+    const std::string theirs = Archive("save.sav", SaveWithMoney("1"));
+    const std::string ours = SaveWithMoney("2");
+    engine::WriteFile(PlayerSaveFile::saveFile(), ours);
+    Download(theirs);
+    ASSERT_TRUE(game.RunUntil([&] { return engine::ReadFile(PlayerSaveFile::saveFile()) != ours; }));
+    ASSERT_TRUE(std::ranges::none_of(game.GetEngine().Root().Children(),
+                                     [](const auto& child) { return child->name == Fade::kResource; }));
+    window->Close();
+    game.RunFrames(10);
+
+    EXPECT_EQ(PlayerSave::GetString("game_money"), "1");
+    EXPECT_EQ(PlayerSave::GetString(CloudSave::PLAY_TIME), kTheirPlayTime);
+}
+
+TEST_F(CloudSaveTest, ArchiveThatReachesOutsideItsFolderIsRefusedWhole) {
+    const std::string theirs = Archive({{"save.sav", SaveWithMoney("1")}, {"../up", "x"}});
+    const std::string ours = SaveWithMoney("2");
+    engine::WriteFile(PlayerSaveFile::saveFile(), ours);
+    Download(theirs);
+    ASSERT_TRUE(game.RunUntil([&] { return !window || window->btnInfoOk->IsRunning(); }));
+    ASSERT_TRUE(window) << "the archive was taken";
+
+    EXPECT_THAT(window->textInfo->Text(), HasSubstr("could not be downloaded"));
+    EXPECT_TRUE(engine::ReadFile(PlayerSaveFile::saveFile()) == ours);
+    EXPECT_EQ(PlayerSave::GetString("game_money"), "2");
+    EXPECT_THAT(engine::ListFiles(PlayerSaveFile::saveFile().parent_path()),
+                testing::ElementsAre(PlayerSaveFile::saveFile()));
+    EXPECT_FALSE(engine::FileExists(PlayerSaveFile::saveFile().parent_path().parent_path() / "up"));
 }
 
 TEST_F(CloudSaveTest, WithNoServerSetTheWindowSaysSo) {

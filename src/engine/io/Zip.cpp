@@ -1,5 +1,7 @@
 #include "engine/io/Zip.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <zip.h>
 
@@ -58,10 +60,17 @@ void ZipReader::Read(const Entry& entry, const std::function<void(std::string_vi
     }
 }
 
+bool ZipReader::Entry::LeadsOut() const {
+    std::string path = name;
+    std::ranges::replace(path, '\\', '/');
+    const fs::path normal = fs::path(path).lexically_normal();
+    return normal.has_root_path() || (!normal.empty() && *normal.begin() == "..");
+}
+
 void ZipReader::ExtractTo(const fs::path& folder) const {
     for (const Entry& entry : Entries()) {
         const fs::path name = fs::path(entry.name).lexically_normal();
-        if (entry.IsFolder() || name.empty() || name.has_root_path() || *name.begin() == "..") continue;
+        if (entry.IsFolder() || name.empty() || entry.LeadsOut()) continue;
         AtomicFile file(folder / name);
         Read(entry, [&file](std::string_view bytes) { file.Write(bytes); });
         file.Commit();

@@ -25,6 +25,9 @@ public:
         std::string name;
 
         bool IsFolder() const { return name.ends_with('/'); }
+        /// Whether the name, taken as a path below the folder the archive is extracted into, leads out of it.
+        /// Backslashes count as separators, as they do where such archives are often made.
+        bool LeadsOut() const;
     };
 
     explicit ZipReader(std::filesystem::path archive, const std::string& password = {});

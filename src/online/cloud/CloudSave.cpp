@@ -23,11 +23,15 @@ fs::path ArchiveFile() {
     return PlayerSaveFile::saveFile().replace_filename("save.zip");
 }
 
-/// The archive's bytes; none when it could not be made. Runs on the "Zip thread".
+/// The archive's bytes; none when it could not be made. Runs on the "Zip thread", whose work goes on to its
+/// end even when the upload stops early: the file is deleted here, so that no upload leaves it behind.
 std::string PackSave() {
     engine::log::Info("Compress to zip");
-    const bool packed = CloudSave::QuickZip(ArchiveFile(), {PlayerSaveFile::saveFile()});
-    return packed ? engine::ReadFile(ArchiveFile()) : "";
+    std::string archive;
+    if (CloudSave::QuickZip(ArchiveFile(), {PlayerSaveFile::saveFile()}))
+        engine::Guarded([&] { archive = engine::ReadFile(ArchiveFile()); });
+    engine::Guarded([] { engine::DeleteFile(ArchiveFile()); });
+    return archive;
 }
 
 std::string ReadUnderFileLock(const fs::path& file) {
@@ -62,7 +66,6 @@ engine::Routine CloudSave::_Upload(engine::Handle<engine::Object> loading) {
         current_ = this;
         if (loading) loading->SetActive(true);
         co_await PackAndSend();
-        engine::Guarded([] { engine::DeleteFile(ArchiveFile()); });
         if (loading) loading->SetActive(false);
     }
     Owner().Destroy();

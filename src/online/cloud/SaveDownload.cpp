@@ -1,5 +1,7 @@
 #include "online/cloud/SaveDownload.h"
 
+#include <algorithm>
+
 #include "app/save/PlayerSave.h"
 #include "app/save/PlayerSaveFile.h"
 #include "app/save/Table.h"
@@ -10,10 +12,14 @@
 namespace airline::cloud {
 namespace {
 
-/// Only the save's own entry is read, and into memory, so an archive can put nothing else on the disk.
+/// Only the save's own entry is read, and into memory, so an archive can put nothing else on the disk. One
+/// that tries to reach outside the folder is not trusted with the save either.
 std::string ExtractSave(const std::filesystem::path& archiveFile, std::size_t limit) {
     const engine::ZipReader archive(archiveFile);
-    for (const engine::ZipReader::Entry& entry : archive.Entries()) {
+    const std::vector<engine::ZipReader::Entry> entries = archive.Entries();
+    if (std::ranges::any_of(entries, &engine::ZipReader::Entry::LeadsOut))
+        throw std::runtime_error("the downloaded archive has an entry outside its folder");
+    for (const engine::ZipReader::Entry& entry : entries) {
         if (entry.name != PlayerSaveFile::saveFile().filename()) continue;
         std::string save;
         archive.Read(entry, [&](std::string_view bytes) {
@@ -35,9 +41,14 @@ void ReplaceSave(std::string_view save, const std::string& playTime) {
     const std::string replacement = PlayerSaveFile::SerializeObj(record);
     if (engine::StopRequested()) throw std::runtime_error("the download was cancelled");
 
-    const std::scoped_lock hold(PlayerSaveFile::fileMutex);
-    engine::WriteFile(PlayerSaveFile::saveFile(), replacement);
-    PlayerSave::isLoad = false;
+    {
+        const std::scoped_lock hold(PlayerSaveFile::fileMutex);
+        engine::WriteFile(PlayerSaveFile::saveFile(), replacement);
+    }
+    // At once, and not when the window gets that far: an old store would write the old game over the new
+    // file at the next save.
+    PlayerSaveFile::LoadFile();
+    PlayerSave::isLoad = true;
 }
 
 }  // namespace
