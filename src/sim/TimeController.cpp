@@ -99,6 +99,11 @@ void TimeController::Save(SaveSnapshot& snapshot) const {
     snapshot.Int(kDayOfMonthKey, dayOfMonth);
 }
 
+void TimeController::SavePlayTime(SaveSnapshot& snapshot) const {
+    snapshot.Add(
+        [minutes = std::to_string(timerAllPlayTime)] { PlayerSave::SetString(setting::kPlayTime, minutes); });
+}
+
 void TimeController::Update() {
     const float seconds = engine::Time::Delta();
     timerAllPlayTimeSeconds += seconds;

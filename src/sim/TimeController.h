@@ -56,6 +56,8 @@ public:
     void UpdateDate();
 
     void Save(SaveSnapshot& snapshot) const;
+    /// Into the file that the save writes, so that the menu shows after a restart what the upload sends.
+    void SavePlayTime(SaveSnapshot& snapshot) const;
 
     static float AveragePercentForGrants(const std::vector<float>& percents);
     static void OpenPanelGrant(const std::string& city, Money summ);

@@ -205,7 +205,7 @@ TEST_F(TamperedSave, SumsAtTheLimitOfTheirTypeAreSetAsideAndReported) {
              {"game_my_airplanes.allFlySpend", int64},
              {"game_my_airplanes.costService", int64},
              {"game_my_airplanes.yearStat[0]", int64},
-             {"game_my_airplanes.allFlyPassangers", int32},
+             {"game_my_airplanes.allFlyPassangers", int64},
              {"game_city_.count", int32}}) {
         for (const std::string& limit : ends) {
             SCOPED_TRACE(field + " = " + limit);

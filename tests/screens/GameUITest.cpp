@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include "app/menu/PlayTime.h"
+#include "app/save/PlayerSave.h"
 #include "app/save/PlayerSaveFile.h"
 #include "app/text/Keys.h"
 #include "app/text/LocalizationManager.h"
@@ -160,6 +162,19 @@ TEST_F(GameUITest, ASaveFromThePauseMenuTakesTheReminderAwayWhileTheGameStaysPau
     GoUnsavedForFiveMinutes();
     SaveFromThePauseMenu(*Menu().panelSaved);
     EXPECT_FALSE(driver::Shows("last saved"));
+}
+
+// The upload sends the play time from the store, and a restart reads it from the file.
+TEST_F(GameUITest, TheFileKeepsThePlayTimeOfItsOwnSave) {
+    for (const int minutes : {42, 90}) {
+        TimeController::instance->timerAllPlayTime = minutes;
+        SaveFromThePauseMenu(*Menu().panelSaved);
+        EXPECT_EQ(PlayerSave::GetString("play_time"), std::to_string(minutes));
+        Resume();
+    }
+    game.Restart();
+    PlayerSave::Load();
+    EXPECT_EQ(StoredPlayMinutes(), 90);
 }
 
 TEST_F(GameUITest, TheReminderSavesWithoutAConfirmation) {

@@ -3,7 +3,9 @@
 #include "app/save/PlayerSave.h"
 #include "app/save/PlayerSaveFile.h"
 #include "company/market/Deals.h"
+#include "company/problems/MyProblems.h"
 #include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 #include "engine/scene/Scenes.h"
 #include "engine/threads/Fiber.h"
 #include "engine/threads/WorldLock.h"
@@ -119,6 +121,41 @@ TEST_F(SaveTest, SaveLoadAndSaveGiveTheSameRecordsAndFlightsGoOn) {
     Clock().speed = 1;
     ASSERT_TRUE(game.RunUntil([&] { return resumed->tempValues.allFly == 4; }));
     EXPECT_TRUE(At(1).IsParked(resumed->id));
+}
+
+// Totals that only grow come far past a sixteen-millionth of the 32-bit range in a long game.
+TEST_F(SaveTest, TheTotalsOfALongGameAreNoDamageAndGoOnGrowing) {
+    constexpr std::int64_t kCarried = 20'000'000;
+    constexpr int kEmergencies = 6;
+    constexpr int kLoss = 5'000'000;
+    world.company.problems = WorldData::Shipped().company.problems;
+    game.Start(world);
+    ConnectAll(game);
+    for (const AirplanePtr& airplane : Hub().myAirplanes) {
+        airplane->tempValues.allFlyPassangers = kCarried;
+        airplane->tempValues.allFly = static_cast<int>(kCarried / airplane->obj->passangersSeat);
+    }
+    // The losses of a city's emergencies gather in one complaint for as long as it is left unanswered.
+    for (int i = 0; i < kEmergencies; ++i)
+        MyProblems::instance->AddProblem(problem_kind::kEmergencyLoss, 1, kLoss, 0.0f, -1);
+    Clock().speed = 0;
+    game.RunSeconds(1);
+    const Records before = SavedRecords();
+    game.SaveAndReload();
+
+    EXPECT_THAT(engine::ListFiles(engine::Paths::UserData()),
+                testing::ElementsAre(PlayerSaveFile::saveFile()));
+    const Records after = SavedRecords();
+    for (const char* key : {"game_my_airplanes", "game_problems"})
+        EXPECT_TRUE(after.at(key) == before.at(key)) << key;
+    const auto complaint = std::ranges::find(MyProblems::instance->problems, problem_kind::kEmergencyLoss,
+                                             [](const ProblemPtr& problem) { return problem->id; });
+    ASSERT_NE(complaint, MyProblems::instance->problems.end());
+    EXPECT_EQ((*complaint)->count, std::int64_t{kEmergencies} * kLoss);
+
+    Clock().speed = 1;
+    const AirplanePtr airplane = Hub().myAirplanes.front();
+    ASSERT_TRUE(game.RunUntil([&] { return airplane->tempValues.allFlyPassangers > kCarried; }));
 }
 
 TEST_F(SaveTest, ADayThatTurnsDuringTheLoadIsTickedAfterIt) {

@@ -84,7 +84,14 @@ void PlayerSave::DeleteSave(std::string_view key) {
 
 void PlayerSave::Load() {
     if (isLoad) return;
-    PlayerSaveFile::LoadFile();
+    try {
+        PlayerSaveFile::LoadFile();
+    } catch (const std::runtime_error&) {
+        // The damaged file has been set aside. Reading again could only put a later save in the place of
+        // what has been stored since, and would stall each scene that starts on a large file.
+        isLoad = true;
+        throw;
+    }
     isLoad = true;
 }
 

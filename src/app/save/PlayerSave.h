@@ -23,7 +23,8 @@ struct PlayerSave {
     static constexpr std::array SLOTS = {SLOT1, SLOT2, SLOT3};
     static constexpr int currentSLot = 0;
 
-    /// Whether the save file has been read. Clear it to have the next Load read the file again.
+    /// Whether the save file has been read, or found damaged. Clear it to have the next Load read the file
+    /// again.
     static inline std::atomic<bool> isLoad = false;
     /// Runs on the main thread when the next save has ended, well or not: see PlayerSaveFile::hasFailed.
     static inline std::function<void()> _callbackSaved;
@@ -56,7 +57,8 @@ struct PlayerSave {
         return !text || text->empty() ? std::nullopt : engine::FromJson<std::optional<T>>(*text);
     }
 
-    /// Reads the save file, unless that has been done. Throws when the file cannot be read.
+    /// Reads the save file, unless that has been done. Throws when the file cannot be read; the store then
+    /// keeps what it holds for the rest of the run.
     static void Load();
     /// The same for a scene that has to come up in any case: an error is only logged.
     static void TryLoad();

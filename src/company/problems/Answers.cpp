@@ -30,7 +30,7 @@ constexpr Reaction kToDefeat{0, 0, problem_kind::kPassengersLost};
 void Close(Problem& claim, Money cost, const Reaction& reaction) {
     PayPenalty(&MyCompany::LawyerStat::valueCourt, cost);
     Scores scores;
-    for (int i = 0; i < claim.count; ++i)
+    for (std::int64_t i = 0; i < claim.count; ++i)
         scores.Give(engine::Random::Range(reaction.lowest, reaction.highest + 1));
     scores.ComplainIfPoor(reaction.complaint, claim.cityId, -1);
     claim.Settle();

@@ -77,9 +77,8 @@ void MyProblems::AddProblem(std::string_view id, int idCity, int count, float va
             return open.cityId == idCity && open.cityOrAirplaneId == airplaneOrSecondCity && open.id == id;
         })) {
         same->value += value;
-        // A dismissed complaint goes on gathering for the rest of the game, so its count stops at the limit.
-        same->count = static_cast<int>(
-            std::min<std::int64_t>(std::int64_t{same->count} + count, std::numeric_limits<int>::max()));
+        // A dismissed complaint goes on gathering for the rest of the game, in 64 bits.
+        engine::AddTo(same->count, count);
         engine::AddTo(same->countWasAdded, 1);
         return;
     }
@@ -135,7 +134,7 @@ void MyProblems::BadNews(ProblemPtr problem) {
     if (!kind) return;
 
     Scores scores;
-    for (int i = 0; i < problem->count; ++i) scores.Give(rndBrell.NextInt(0, 2));
+    for (std::int64_t i = 0; i < problem->count; ++i) scores.Give(rndBrell.NextInt(0, 2));
     scores.ComplainIfPoor(problem_kind::kIgnoredClaim, problem->cityId, -1);
     problem->id = Problem::kFree;
 

@@ -20,14 +20,15 @@ struct Problem {
     Money pay2 = 0;
     /// Seconds left. They run only while it is shown.
     float timer = 0;
-    /// Of passengers, or the loss of an emergency.
-    int count = 0;
+    /// Of passengers, or the loss of an emergency. Merged complaints add up to more than 32 bits hold.
+    std::int64_t count = 0;
     /// The chance of losing in court.
     int percent = 0;
     /// The sum of the average scores of all that were merged into it.
     float value = 0;
     int cityOrAirplaneId = -1;
-    int countWasAdded = 1;
+    /// How many were merged into it; a complaint that nobody answers goes on counting for the whole game.
+    std::int64_t countWasAdded = 1;
     /// In the inbox, and in the court tab.
     bool isShow = false;
     bool isShowCourt = false;
@@ -65,9 +66,10 @@ struct ProblemHistory {
     /// Text keys: the kind, and the outcome.
     std::string keyLang;
     std::string description;
-    /// Of cases or, after a trial, of the passengers who lost and of those who won.
-    int count = 0;
-    int count2 = 0;
+    /// Of cases or, after a trial, of the passengers who lost and of those who won. The sums of merged
+    /// claims, and the cases of a whole game, outgrow 32 bits.
+    std::int64_t count = 0;
+    std::int64_t count2 = 0;
     Money sum = 0;
 
     void Fields(auto& field) {

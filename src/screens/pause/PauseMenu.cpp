@@ -61,14 +61,19 @@ engine::Routine PauseMenu::_Save(bool showPanel, float unsavedSeconds) {
     uploadSaves = false;
     panelSavingInPause->Show();
 
-    const auto saveCamera = [](SaveSnapshot& snapshot) { RotateCamera::instance->Save(snapshot); };
+    // Taken in the same hold of the lock as the calendar's copy, so the upload names the file's play time.
+    const auto savedMinutes = std::make_shared<std::int64_t>(TimeController::instance->timerAllPlayTime);
+    const auto saveCamera = [savedMinutes](SaveSnapshot& snapshot) {
+        RotateCamera::instance->Save(snapshot);
+        *savedMinutes = TimeController::instance->timerAllPlayTime;
+    };
     PlayerSave::Save([saveCamera] { return SaveWorld(saveCamera); },
                      [self] {
                          engine::log::Info("callback after save");
                          if (self) self->uploadSaves = true;
                      });
     // NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
-    StartRoutine(_Upload());
+    StartRoutine(_Upload(savedMinutes));
 }
 
 void PauseMenu::FinishSave(bool showPanel, float unsavedSeconds) {
@@ -88,12 +93,12 @@ void PauseMenu::FinishSave(bool showPanel, float unsavedSeconds) {
     }
 }
 
-engine::Routine PauseMenu::_Upload() {
+engine::Routine PauseMenu::_Upload(std::shared_ptr<const std::int64_t> savedMinutes) {
     do {
         co_await engine::EndOfFrame();
     } while (!uploadSaves);
     if (PlayerSaveFile::hasFailed) co_return;
-    PlayerSave::SetString(CloudSave::PLAY_TIME, std::to_string(TimeController::instance->timerAllPlayTime));
+    PlayerSave::SetString(CloudSave::PLAY_TIME, std::to_string(*savedMinutes));
     co_await engine::RealSeconds(1);
     CloudSave::UploadFile(GameUI::instance->loading->Owner());
     uploadSaves = false;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include "screens/game/ScreenLayers.h"
 
 namespace airline {
@@ -31,7 +34,8 @@ private:
     bool CanSave() const;
     engine::Routine _Save(bool showPanel, float unsavedSeconds);
     void FinishSave(bool showPanel, float unsavedSeconds);
-    engine::Routine _Upload();
+    /// Stores the play time that the save has written, and uploads the file.
+    engine::Routine _Upload(std::shared_ptr<const std::int64_t> savedMinutes);
 
     /// Raised by the save thread when it has ended.
     bool uploadSaves = false;

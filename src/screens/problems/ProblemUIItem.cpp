@@ -21,7 +21,7 @@ std::string Describe(const Problem& problem, const ProblemTemplate& kind) {
     }
 
     const City& city = Hub().CityAt(problem.cityId);
-    const float score = problem.value / static_cast<float>(std::max(problem.countWasAdded, 1));
+    const float score = problem.value / static_cast<float>(std::max<std::int64_t>(problem.countWasAdded, 1));
     std::string message = LocalizationManager::Fill(
         kind.text, {{"{airport}", markup::CityLinkWithCountry(city, city.airportNameLang())},
                     {"{count}", std::to_string(problem.count)},

@@ -33,7 +33,7 @@ private:
     void ShowOutcome(std::optional<ProblemTemplate::Outcome> outcome) const;
 
     /// How many raisings the text accounts for.
-    int mergedCount_ = 0;
+    std::int64_t mergedCount_ = 0;
 };
 
 }  // namespace airline

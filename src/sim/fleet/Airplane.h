@@ -109,7 +109,8 @@ struct Airplane {
         Money allFlyProfit = 0;
         Money allFlySpend = 0;
         Money allFlyRevenue = 0;
-        int allFlyPassangers = 0;
+        /// It only grows, and a long game takes it past what 32 bits hold.
+        std::int64_t allFlyPassangers = 0;
         int tempDaysPayLeasing = 0;
         /// Zero while it is on the ground.
         SerializableVector3 position;

@@ -8,6 +8,7 @@ namespace airline {
 
 /// How far below its type's limit a saved whole number must stay. The rules add up such figures (the
 /// passengers of every city, the profits of every airplane), which must not overflow; no game comes near.
+/// Totals that only grow, and would come near in a long game, are counted in 64 bits.
 inline constexpr int kHeadroomBits = 7;
 
 template <std::integral Number>

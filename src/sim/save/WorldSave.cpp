@@ -70,6 +70,7 @@ void CopyWorld(SaveSnapshot& snapshot, const CityBuffers& buffers) {
     TimeController::instance->Save(snapshot);
     HuricaneController::instance->Save(snapshot);
     RaitingPassangers::instance->Save(snapshot);
+    TimeController::instance->SavePlayTime(snapshot);
     snapshot.Pause(kPauseAfterGroup);
 }
 

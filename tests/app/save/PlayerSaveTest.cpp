@@ -7,6 +7,7 @@
 #include "app/save/PlayerSaveFile.h"
 #include "app/save/SaveCanvas.h"
 #include "app/save/SerializableVector3.h"
+#include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/Object.h"
 #include "engine/threads/WorldLock.h"
@@ -63,6 +64,19 @@ TEST(PlayerSave, ReadsTheFileOnceUnlessToldOtherwise) {
     PlayerSave::isLoad = false;
     PlayerSave::Load();
     EXPECT_THAT(PlayerSaveFile::dataPlayer._int, ElementsAre(1));
+}
+
+// Once a good save has replaced the damaged file, reading it again would take back what has been set since.
+TEST(PlayerSave, ReadsADamagedFileOnce) {
+    const HeadlessGame game;
+    engine::WriteFile(PlayerSaveFile::saveFile(), "junk");
+    EXPECT_THROW(PlayerSave::Load(), std::runtime_error);
+    PlayerSave::SetInt("saved", 1);
+    PlayerSaveFile::SaveFile();
+    PlayerSave::SetInt("unsaved", 2);
+
+    PlayerSave::Load();
+    EXPECT_THAT(PlayerSaveFile::dataPlayer._int, ElementsAre(1, 2));
 }
 
 /// Makes the disk look full beyond a few bytes.

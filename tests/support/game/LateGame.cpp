@@ -19,6 +19,8 @@ constexpr float kArcLift = 1.004f;
 constexpr int kTopClass = 4;
 constexpr Money kBalance = 500'000'000;
 constexpr float kHoursFlown = 48;
+/// What each airplane has carried on its route in a long game, in full flights.
+constexpr std::int64_t kPassengersCarried = 20'000'000;
 
 struct Link {
     float length;
@@ -87,6 +89,10 @@ void BuildLateGame(TestGame& game) {
     if (!game.RunUntil([] { return !ThreadPath::isRunning; }))
         throw std::runtime_error("the pass did not end");
     game.RunHours(kHoursFlown);
+    for (const AirplanePtr& airplane : Hub().myAirplanes) {
+        engine::AddTo(airplane->tempValues.allFlyPassangers, kPassengersCarried);
+        engine::AddTo(airplane->tempValues.allFly, kPassengersCarried / airplane->obj->passangersSeat);
+    }
 }
 
 }  // namespace airline

@@ -8,7 +8,8 @@ namespace airline {
 WorldData LateWorld();
 
 /// Turns a game that has just been started into the largest that a player is likely to build: 300 routes
-/// that join all cities and 600 airplanes, which have been flying for some days.
+/// that join all cities and 600 airplanes, which have been flying for some days and carry the totals of a
+/// long game, 20 million passengers each.
 void BuildLateGame(TestGame& game);
 
 }  // namespace airline
