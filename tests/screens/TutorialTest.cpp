@@ -105,6 +105,47 @@ TEST_F(TutorialTest, LessonGoesOnAfterASaveAndALoadAtEveryStep) {
     EXPECT_EQ(Step(), LessonGuide::kFinished);
 }
 
+TEST_F(TutorialTest, EscapeLeavesALessonAsItIs) {
+    const auto pressBack = [this] {
+        driver::Press(engine::Key::Escape);
+        driver::Press(engine::PadButton::Cancel);
+        game.RunFrames(2);
+    };
+    pressBack();
+    EXPECT_TRUE(Tutorial::instance->panel->IsShown());
+    ReadLesson();
+    ASSERT_TRUE(Spotlight().IsOpen());
+    driver::Press(engine::Key::Escape);
+    EXPECT_FALSE(Spotlight().IsOpen());
+
+    Open(MainPanel::Market);
+    ASSERT_TRUE(Tutorial::instance->panel->IsShown());
+    pressBack();
+    EXPECT_TRUE(Tutorial::instance->panel->IsShown());
+    EXPECT_EQ(Step(), LessonGuide::kUnseen);
+    ReadLesson();
+    EXPECT_EQ(Step(), LessonGuide::kBuying);
+}
+
+TEST_F(TutorialTest, BubbleAfterALessonStandsUnderWhatItShows) {
+    ui::Ref<> mark;
+    ui::Element& layers = *Spotlight().parent->Parent()->Parent();
+    ui::Stack()
+        .Width(100)
+        .Height(40)
+        .At(ui::Align::Center, ui::Align::Center)
+        .Bind(mark)
+        .Build(layers.Owner());
+    mark->Owner().SetSiblingIndex(0);
+    Tutorial::instance->startGameMobile.duplicates = {CanvasTutorial::Fixed(mark)};
+    ReadLesson();
+
+    ASSERT_TRUE(Spotlight().IsOpen());
+    const ui::Rect bubble = Spotlight().bubble->CanvasRect();
+    EXPECT_LT(bubble.max.y, mark->CanvasRect().min.y);
+    EXPECT_NEAR(bubble.Center().x, mark->CanvasRect().Center().x, 1);
+}
+
 TEST_F(TutorialTest, CompanyLessonVisitsTenPlacesOnce) {
     driver::Click("Skip");
     Open(MainPanel::Company);

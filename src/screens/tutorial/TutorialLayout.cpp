@@ -103,7 +103,9 @@ ui::Node LessonWindow(Tutorial& tutorial) {
                        })
                        .Gap(ui::kGap),
                },
-               skip)
+               // Only the window's own buttons end a lesson: a newcomer who presses Escape by habit would
+               // otherwise lose the guided lesson for good.
+               {})
         .Bind(tutorial.panel);
 }
 
