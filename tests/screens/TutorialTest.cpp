@@ -1,5 +1,6 @@
 #include "app/save/PlayerSaveFile.h"
 #include "engine/render/world/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "globe/routes/RaycastCamera.h"
 #include "globe/view/CityMarker.h"
 #include "screens/airplane/AirplanePanel.h"
@@ -17,6 +18,32 @@ protected:
 
     static int Step() { return Tutorial::instance->shop.Progress(); }
     static CanvasTutorial& Spotlight() { return *CanvasTutorial::instance; }
+
+    /// The texts and controls that the bubble hides, but for its target itself and what holds it.
+    static std::vector<std::string> HiddenByBubble() {
+        ui::Element& target = *Spotlight().Highlighted();
+        const ui::Rect bubble = Spotlight().bubble->CanvasRect();
+        std::vector<std::string> hidden;
+        engine::Use<ui::EventSystem>().Walk([&](ui::Element& element) {
+            const engine::Object& object = element.Owner();
+            if (object.IsWithin(Spotlight().parent->Owner()) || target.Owner().IsWithin(object)) return;
+            std::vector<ui::Rect> drawn;
+            if (auto* label = dynamic_cast<ui::Label*>(&element)) {
+                for (const ui::Label::Piece& piece : label->Pieces())
+                    drawn.push_back(ui::Rect::FromSize(piece.origin, piece.text->Size()));
+            } else if (dynamic_cast<ui::Selectable*>(&element)) {
+                drawn.push_back(element.CanvasRect());
+            }
+            for (const ui::Rect& rect : drawn) {
+                const ui::Rect common = bubble.Intersection(rect.Intersection(element.ClipRect()));
+                if (common.Width() > 2 && common.Height() > 2) {
+                    hidden.push_back(driver::Describe(element));
+                    break;
+                }
+            }
+        });
+        return hidden;
+    }
 
     static bool AllCitiesShow() {
         return std::all_of(Hub().cities.begin(), Hub().cities.end(),
@@ -45,7 +72,13 @@ protected:
             ReadLesson();
         } else if (Spotlight().IsOpen()) {
             ExpectTidy(fmt::format("bubble-{}", ++bubbles));
-            EXPECT_FALSE(Spotlight().bubble->CanvasRect().Overlaps(Spotlight().Highlighted()->VisibleRect()));
+            // One that waits for its target to be pressed must leave the rest in sight, and so must one that
+            // stands on its target; one that explains may have no room beside it in a full panel.
+            const bool isOnTarget =
+                Spotlight().bubble->CanvasRect().Overlaps(Spotlight().Highlighted()->VisibleRect());
+            if (isOnTarget || !Spotlight().btnClose->IsShown())
+                EXPECT_THAT(HiddenByBubble(), testing::IsEmpty()) << Spotlight().label->Text();
+            EXPECT_FALSE(Spotlight().label->Text().empty());
             driver::Click(Spotlight().btnClose->IsShown() ? *Spotlight().btnClose
                                                           : *Spotlight().Highlighted());
         } else {
