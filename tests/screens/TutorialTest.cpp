@@ -1,4 +1,5 @@
 #include "app/save/PlayerSaveFile.h"
+#include "app/text/LocalizationManager.h"
 #include "engine/render/world/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "globe/routes/RaycastCamera.h"
@@ -54,7 +55,7 @@ protected:
         ASSERT_TRUE(Tutorial::instance->panel->IsShown());
         while (Tutorial::instance->btnNext->IsShown()) {
             ExpectTidy("lesson-" + Tutorial::instance->title->Text());
-            driver::Click("Next");
+            driver::Click(*Tutorial::instance->btnNext);
         }
         driver::Click(*Tutorial::instance->btnClose);
         game.RunFrames(3);
@@ -108,6 +109,19 @@ TEST_F(TutorialTest, FollowingTheBubblesPutsAnAirplaneToWork) {
     TimeController::instance->speed = 1;
     EXPECT_TRUE(game.RunUntil([] { return Hub().myAirplanes.at(0)->tempValues.allFlyProfit > 0; }));
 }
+
+/// The same lesson in each language, whose words take more or less room.
+class TutorialInEveryLanguageTest : public TutorialTest,
+                                    public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(TutorialInEveryLanguageTest, BubblesFindRoomForTheirWords) {
+    LocalizationManager::SetLang(GetParam());
+    while (Obey()) ASSERT_LT(bubbles, 30);
+    EXPECT_EQ(Step(), LessonGuide::kFinished);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialInEveryLanguageTest, testing::ValuesIn(LocalizationManager::keys),
+                         [](const auto& test) { return std::string(test.param); });
 
 TEST_F(TutorialTest, LessonGoesOnAfterASaveAndALoadAtEveryStep) {
     int savedAt = LessonGuide::kSkipped;
