@@ -1,5 +1,7 @@
 #include "app/save/PlayerSaveFile.h"
+#include "app/text/LocalizationManager.h"
 #include "engine/render/world/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "globe/routes/RaycastCamera.h"
 #include "globe/view/CityMarker.h"
 #include "screens/airplane/AirplanePanel.h"
@@ -18,6 +20,32 @@ protected:
     static int Step() { return Tutorial::instance->shop.Progress(); }
     static CanvasTutorial& Spotlight() { return *CanvasTutorial::instance; }
 
+    /// The texts and controls that the bubble hides, but for its target itself and what holds it.
+    static std::vector<std::string> HiddenByBubble() {
+        ui::Element& target = *Spotlight().Highlighted();
+        const ui::Rect bubble = Spotlight().bubble->CanvasRect();
+        std::vector<std::string> hidden;
+        engine::Use<ui::EventSystem>().Walk([&](ui::Element& element) {
+            const engine::Object& object = element.Owner();
+            if (object.IsWithin(Spotlight().parent->Owner()) || target.Owner().IsWithin(object)) return;
+            std::vector<ui::Rect> drawn;
+            if (auto* label = dynamic_cast<ui::Label*>(&element)) {
+                for (const ui::Label::Piece& piece : label->Pieces())
+                    drawn.push_back(ui::Rect::FromSize(piece.origin, piece.text->Size()));
+            } else if (dynamic_cast<ui::Selectable*>(&element)) {
+                drawn.push_back(element.CanvasRect());
+            }
+            for (const ui::Rect& rect : drawn) {
+                const ui::Rect common = bubble.Intersection(rect.Intersection(element.ClipRect()));
+                if (common.Width() > 2 && common.Height() > 2) {
+                    hidden.push_back(driver::Describe(element));
+                    break;
+                }
+            }
+        });
+        return hidden;
+    }
+
     static bool AllCitiesShow() {
         return std::all_of(Hub().cities.begin(), Hub().cities.end(),
                            [](const auto& city) { return CityMarker::Of(*city).IsShown(); });
@@ -27,7 +55,7 @@ protected:
         ASSERT_TRUE(Tutorial::instance->panel->IsShown());
         while (Tutorial::instance->btnNext->IsShown()) {
             ExpectTidy("lesson-" + Tutorial::instance->title->Text());
-            driver::Click("Next");
+            driver::Click(*Tutorial::instance->btnNext);
         }
         driver::Click(*Tutorial::instance->btnClose);
         game.RunFrames(3);
@@ -45,7 +73,13 @@ protected:
             ReadLesson();
         } else if (Spotlight().IsOpen()) {
             ExpectTidy(fmt::format("bubble-{}", ++bubbles));
-            EXPECT_FALSE(Spotlight().bubble->CanvasRect().Overlaps(Spotlight().Highlighted()->VisibleRect()));
+            // One that waits for its target to be pressed must leave the rest in sight, and so must one that
+            // stands on its target; one that explains may have no room beside it in a full panel.
+            const bool isOnTarget =
+                Spotlight().bubble->CanvasRect().Overlaps(Spotlight().Highlighted()->VisibleRect());
+            if (isOnTarget || !Spotlight().btnClose->IsShown())
+                EXPECT_THAT(HiddenByBubble(), testing::IsEmpty()) << Spotlight().label->Text();
+            EXPECT_FALSE(Spotlight().label->Text().empty());
             driver::Click(Spotlight().btnClose->IsShown() ? *Spotlight().btnClose
                                                           : *Spotlight().Highlighted());
         } else {
@@ -76,6 +110,19 @@ TEST_F(TutorialTest, FollowingTheBubblesPutsAnAirplaneToWork) {
     EXPECT_TRUE(game.RunUntil([] { return Hub().myAirplanes.at(0)->tempValues.allFlyProfit > 0; }));
 }
 
+/// The same lesson in each language, whose words take more or less room.
+class TutorialInEveryLanguageTest : public TutorialTest,
+                                    public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(TutorialInEveryLanguageTest, BubblesFindRoomForTheirWords) {
+    LocalizationManager::SetLang(GetParam());
+    while (Obey()) ASSERT_LT(bubbles, 30);
+    EXPECT_EQ(Step(), LessonGuide::kFinished);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialInEveryLanguageTest, testing::ValuesIn(LocalizationManager::keys),
+                         [](const auto& test) { return std::string(test.param); });
+
 TEST_F(TutorialTest, LessonGoesOnAfterASaveAndALoadAtEveryStep) {
     int savedAt = LessonGuide::kSkipped;
     for (int round = 0; round < 60 && Step() != LessonGuide::kFinished; ++round) {
@@ -103,6 +150,47 @@ TEST_F(TutorialTest, LessonGoesOnAfterASaveAndALoadAtEveryStep) {
         game.RunFrames(12);
     }
     EXPECT_EQ(Step(), LessonGuide::kFinished);
+}
+
+TEST_F(TutorialTest, EscapeLeavesALessonAsItIs) {
+    const auto pressBack = [this] {
+        driver::Press(engine::Key::Escape);
+        driver::Press(engine::PadButton::Cancel);
+        game.RunFrames(2);
+    };
+    pressBack();
+    EXPECT_TRUE(Tutorial::instance->panel->IsShown());
+    ReadLesson();
+    ASSERT_TRUE(Spotlight().IsOpen());
+    driver::Press(engine::Key::Escape);
+    EXPECT_FALSE(Spotlight().IsOpen());
+
+    Open(MainPanel::Market);
+    ASSERT_TRUE(Tutorial::instance->panel->IsShown());
+    pressBack();
+    EXPECT_TRUE(Tutorial::instance->panel->IsShown());
+    EXPECT_EQ(Step(), LessonGuide::kUnseen);
+    ReadLesson();
+    EXPECT_EQ(Step(), LessonGuide::kBuying);
+}
+
+TEST_F(TutorialTest, BubbleAfterALessonStandsUnderWhatItShows) {
+    ui::Ref<> mark;
+    ui::Element& layers = *Spotlight().parent->Parent()->Parent();
+    ui::Stack()
+        .Width(100)
+        .Height(40)
+        .At(ui::Align::Center, ui::Align::Center)
+        .Bind(mark)
+        .Build(layers.Owner());
+    mark->Owner().SetSiblingIndex(0);
+    Tutorial::instance->startGameMobile.duplicates = {CanvasTutorial::Fixed(mark)};
+    ReadLesson();
+
+    ASSERT_TRUE(Spotlight().IsOpen());
+    const ui::Rect bubble = Spotlight().bubble->CanvasRect();
+    EXPECT_LT(bubble.max.y, mark->CanvasRect().min.y);
+    EXPECT_NEAR(bubble.Center().x, mark->CanvasRect().Center().x, 1);
 }
 
 TEST_F(TutorialTest, CompanyLessonVisitsTenPlacesOnce) {

@@ -423,6 +423,13 @@ inline constexpr auto kBubbleProfit = "m_319";
 inline constexpr auto kBubbleChart = "m_320";
 inline constexpr auto kBubbleFleet = "m_321";
 inline constexpr auto kBubbleChallenges = "m_322";
+inline constexpr auto kBubbleCloseMarket = "m_323";
+inline constexpr auto kBubbleOpenFleet = "m_324";
+inline constexpr auto kBubbleBuy = "m_325";
+inline constexpr auto kBubbleSendToRoute = "m_326";
+inline constexpr auto kBubbleOpenRoutes = "m_327";
+inline constexpr auto kBubbleOpenAirplane = "m_328";
+inline constexpr auto kBubbleSetPrices = "m_329";
 
 // The online account
 inline constexpr auto kAccountCreated = "s_0";

@@ -54,7 +54,9 @@ private:
     void Awake() override { instance = this; }
     void LateUpdate() override;
     bool FindTargets();
-    void PlaceBubble(const ui::Rect& target) const;
+    /// Where the texts and controls around the target lie, which the bubble should leave in sight.
+    std::vector<ui::Rect> Obstacles(ui::Element& target) const;
+    void PlaceBubble(ui::Element& target) const;
 
     std::vector<Target> targets_;
     int indexParentText_ = 0;

@@ -22,7 +22,8 @@ Link Explain(const char* key, ui::Ref<> element) {
     return {key, CanvasTutorial::Fixed(std::move(element))};
 }
 
-Link PointAt(ui::Ref<> element, const char* key = nullptr) {
+/// Asks the player to press the element, and waits for it.
+Link PointAt(ui::Ref<> element, const char* key) {
     return {key, CanvasTutorial::Fixed(std::move(element)), false};
 }
 
@@ -90,9 +91,9 @@ void LessonGuide::FollowShopLesson() {
     const int step = Tutorial::instance->shop.Progress();
 
     if (step == kBuying && Hub().myAirplanes.size() > airplanes_)
-        Show({PointAt(MarketPanel::instance->btnClose)});
+        Show({PointAt(MarketPanel::instance->btnClose, text::kBubbleCloseMarket)});
     if (step == kBuying && market_.fell) {
-        Show({PointAt(screen.RailButton(MainPanel::MyAirplanes))});
+        Show({PointAt(screen.RailButton(MainPanel::MyAirplanes), text::kBubbleOpenFleet)});
         Reach(kRouting);
     }
 
@@ -104,7 +105,7 @@ void LessonGuide::FollowShopLesson() {
     if (routeMode_.Update(screen.raycastCamera->isMakeRoad) && step == kRouting) Tutorial::SetRoute();
     if (routeMode_.fell) Tutorial::FinishRoute();
     if (step == kRouting && Hub().roads.size() > routes_)
-        Show({PointAt(screen.RailButton(MainPanel::Routes))});
+        Show({PointAt(screen.RailButton(MainPanel::Routes), text::kBubbleOpenRoutes)});
 
     const bool routesAreListed = screen.IsOpen(MainPanel::Routes) && !routes.loading->IsShown();
     if (routesList_.Update(routesAreListed) && step == kRouting) {
@@ -125,13 +126,13 @@ void LessonGuide::OnAirplanePanel(int step) {
     if (step == kBuying) {
         Show({Explain(text::kBubbleYear, panel.facts.f_airplaneDate->Parent()),
               Explain(text::kBubbleClass, panel.facts.f_airplaneClass->Parent()),
-              PointAt(panel.btnBuyAirplane)});
+              PointAt(panel.btnBuyAirplane, text::kBubbleBuy)});
     } else if (step == kRouting) {
-        Show({PointAt(panel.btnToRoad)});
+        Show({PointAt(panel.btnToRoad, text::kBubbleSendToRoute)});
     } else if (step == kReading && panel.flight.panelCurrentFly->IsRunning()) {
         Show({Explain(text::kBubbleRepairBar, panel.repairBlock),
               Explain(text::kBubbleFlight, panel.flight.panelCurrentFly),
-              PointAt(panel.flight.btnTicketAirplane)});
+              PointAt(panel.flight.btnTicketAirplane, text::kBubbleSetPrices)});
         Reach(kPricing);
     }
 }
@@ -141,7 +142,7 @@ void LessonGuide::OnFleetList() {
     Show({Explain(text::kBubbleClassFilter, list.myAirplanesLevelFilter->Owner().Get<ui::Element>()),
           Explain(text::kBubbleRepairFilter, list.myAirplanesNeedRepaireFilter),
           Explain(text::kBubbleBrokenFilter, list.myAirplanesMustRepaireFilter),
-          PointAt(FirstRow(*list.parentMyAirplane))});
+          PointAt(FirstRow(*list.parentMyAirplane), text::kBubbleOpenAirplane)});
 }
 
 }  // namespace airline

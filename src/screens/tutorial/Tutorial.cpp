@@ -87,7 +87,7 @@ void Tutorial::Close() const {
 
 void Tutorial::StartCloseCallback() const {
     CanvasTutorial::instance->Open(LocalizationManager::GetWord(currentItem->keyNext), false, 0,
-                                   CanvasTutorial::Anchor::Right, currentItem->duplicates);
+                                   CanvasTutorial::Anchor::Bottom, currentItem->duplicates);
 }
 
 void Tutorial::Shop() {

@@ -103,23 +103,31 @@ ui::Node LessonWindow(Tutorial& tutorial) {
                        })
                        .Gap(ui::kGap),
                },
-               skip)
+               // Only the window's own buttons end a lesson: a newcomer who presses Escape by habit would
+               // otherwise lose the guided lesson for good.
+               {})
         .Bind(tutorial.panel);
 }
 
 ui::Node Spotlight(CanvasTutorial& spotlight) {
-    const ui::Node bubble = ui::Row({
-                                        ui::Icon("touch_app", 24).Ink(ui::color::kAccent),
-                                        ui::Text().Wrapped().MaxWidth(320).Bind(spotlight.label),
-                                        ui::MainButton(text::kLessonDone, [&spotlight] { spotlight.Close(); })
-                                            .Bind(spotlight.btnClose),
-                                    })
-                                .Pad(ui::kGap)
-                                .Gap(ui::kGap)
-                                .Surface({ui::color::kControl, ui::kPanelRadius, ui::color::kAccent, 1})
-                                .With([](ui::Element& raised) { raised.castsShadow = true; })
-                                .At(ui::Align::Start, ui::Align::Start)
-                                .Bind(spotlight.bubble);
+    // The button goes under the text, which keeps the bubble narrow enough to stand inside a side panel.
+    const ui::Node bubble =
+        ui::Row({
+                    ui::Icon("touch_app", 24).Ink(ui::color::kAccent),
+                    ui::Column({
+                                   ui::Text().Wrapped().MaxWidth(300).Bind(spotlight.label),
+                                   ui::MainButton(text::kLessonDone, [&spotlight] { spotlight.Close(); })
+                                       .Bind(spotlight.btnClose),
+                               })
+                        .Items(ui::Align::End)
+                        .Gap(ui::kGap),
+                })
+            .Pad(ui::kGap)
+            .Gap(ui::kGap)
+            .Surface({ui::color::kControl, ui::kPanelRadius, ui::color::kAccent, 1})
+            .With([](ui::Element& raised) { raised.castsShadow = true; })
+            .At(ui::Align::Start, ui::Align::Start)
+            .Bind(spotlight.bubble);
     return ui::Scrim({ui::Stack().Bind(spotlight.copies), bubble}, [&spotlight] { spotlight.Dismiss(); })
         .Hidden()
         .Bind(spotlight.parent);
