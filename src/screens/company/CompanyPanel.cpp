@@ -134,7 +134,7 @@ void CompanyPanel::FillAccounts() const {
     SetCost(credits, text::kLoans, company.Get_Credit());
     SetCost(buyAirplanes, text::kAirplanePurchases, company.Get_BuyAirplanes());
     SetCost(investment, text::kInvestments, company.Get_Investments());
-    SetCost(lawyer, text::kLawyers, company.Get_Lawyer());
+    SetCost(lawyer, text::kIncidentsAndPenalties, company.Get_Lawyer());
     SetCost(repair, text::kRepairs, company.Get_Repair());
 
     const Money gain = company.GetProfit();

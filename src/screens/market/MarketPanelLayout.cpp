@@ -8,7 +8,7 @@
 namespace airline {
 
 ui::Node MarketPanel::Layout() {
-    constexpr std::array kTabNames{text::kMarketUsed, text::kMarketNew, text::kLeasing};
+    constexpr std::array kTabNames{text::kMarketUsed, text::kMarketNew, text::kMarketLeasing};
     ui::Node tabs = ui::Tabs({});
     ui::Node pages = ui::Stack().Grow();
     for (int tab = kUsed; tab < kManufacturers; ++tab) {
