@@ -133,6 +133,12 @@ inline std::string Month(int month) {
     return fmt::format("month_{}", month);
 }
 
+/// From 1, January: the name on its own, as the company chart shows it. In some languages a date takes
+/// another form of it.
+inline std::string StandaloneMonth(int month) {
+    return fmt::format("month_alone_{}", month);
+}
+
 /// From 0, Monday.
 inline std::string Weekday(int day) {
     return fmt::format("day_{}", day);

@@ -169,7 +169,7 @@ void CompanyPanel::FillChart() const {
     graphRevenue->formatDate = [monthStep](int week) {
         const int month = MonthOf(week);
         const bool isNamed = month != 0 && month != MonthOf(week - 1) && month % monthStep == 0;
-        return isNamed ? LocalizationManager::GetWord(text::Month(month)) : "";
+        return isNamed ? LocalizationManager::GetWord(text::StandaloneMonth(month)) : "";
     };
 
     const bool hasFigures =
@@ -182,7 +182,7 @@ void CompanyPanel::OnPointOnGraph(const std::string& category, int index) {
     namePointHover = category;
     if (category != kFlightCostLine) return;
     const int month = MonthOf(index);
-    if (month != 0) GameUI::instance->PanelMessage(text::Month(month), true);
+    if (month != 0) GameUI::instance->PanelMessage(text::StandaloneMonth(month), true);
 }
 
 void CompanyPanel::OffPointOnGraph() {

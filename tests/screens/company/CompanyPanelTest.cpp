@@ -1,4 +1,5 @@
 #include "app/save/PlayerSave.h"
+#include "app/text/LocalizationManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "screens/company/ChalengeItemUI.h"
@@ -105,6 +106,16 @@ TEST_F(CompanyPanelTest, HintsNameTheMonthAndTheLegalCosts) {
     Report().Close();
     game.RunFrames(1);
     EXPECT_FALSE(driver::Find("July"));
+}
+
+TEST_F(CompanyPanelTest, TheChartNamesAMonthAsItStandsAloneNotAsADateHasIt) {
+    LocalizationManager::SetLang("RU_ru");
+    BookAYear();
+    Open(MainPanel::Company);
+    // A Russian date says "14 августа", the month on its own "Август".
+    EXPECT_EQ(Report().graphRevenue->formatDate(28), "Август");
+    Report().graphRevenue->pointHovered.Emit(CompanyPanel::kFlightCostLine, 24);
+    EXPECT_TRUE(driver::Find("Июль"));
 }
 
 TEST_F(CompanyPanelTest, AChallengeShowsItsProgressUntilItIsWon) {
