@@ -105,6 +105,9 @@ TEST_P(EveryPanelTest, FitsEveryScreen) {
     Look("challenges", [] { CompanyPanel::instance->OpenChalenges(); });
 
     screen.OpenMainPanel(MainPanel::Market);
+    // Each tab's cards carry their marks of an offer not yet seen when it is first shown.
+    for (const int tab : {MarketPanel::kNew, MarketPanel::kLeasing})
+        Look(fmt::format("market-{}", tab), [tab] { MarketPanel::instance->Open(tab); });
     Look("offer", [&] { screen.OpenPanelAirplane(Hub().shopAirplanes.back(), true); });
     MarketPanel::instance->OpenManufactures();
     Look("order",

@@ -65,7 +65,7 @@ inline constexpr auto kLoans = "m_58";
 inline constexpr auto kAirplanePurchases = "m_59";
 inline constexpr auto kInvestments = "m_60";
 inline constexpr auto kProfit = "m_61";
-inline constexpr auto kLawyers = "m_152";
+inline constexpr auto kIncidentsAndPenalties = "m_152";
 inline constexpr auto kRepairs = "m_234";
 
 // Banks
@@ -131,6 +131,12 @@ inline constexpr auto kSupportedRoute = "m_273";
 /// From 1, January.
 inline std::string Month(int month) {
     return fmt::format("month_{}", month);
+}
+
+/// From 1, January: the name on its own, as the company chart shows it. In some languages a date takes
+/// another form of it.
+inline std::string StandaloneMonth(int month) {
+    return fmt::format("month_alone_{}", month);
 }
 
 /// From 0, Monday.
@@ -260,6 +266,7 @@ inline constexpr auto kFilterAsia = "m_855";
 inline constexpr auto kFilterOceania = "m_856";
 inline constexpr auto kFilterClass = "m_857";
 inline constexpr auto kFilterSearch = "m_858";
+inline constexpr auto kMarketLeasing = "m_859";
 inline constexpr auto kMarketUsed = "m_860";
 inline constexpr auto kMarketNew = "m_861";
 inline constexpr auto kMarketManufacturers = "m_862";

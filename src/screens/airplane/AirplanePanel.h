@@ -15,6 +15,7 @@ struct ScreenLayers;
 class AirplanePanel : public engine::Component {
 public:
     static inline engine::Handle<AirplanePanel> instance;
+    static constexpr float kWidth = 388;
 
     ui::Ref<> panelAirplane, page, panelChartAirplane, panelHistoryAirplane;
     ui::Ref<ui::ScrollView> scroll;

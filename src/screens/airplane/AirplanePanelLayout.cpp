@@ -10,7 +10,6 @@
 namespace airline {
 namespace {
 
-constexpr float kWidth = 388;
 constexpr float kChartHeight = 400;
 
 ui::Node OfferButton(std::string key, std::string_view icon, ui::Action onClick) {

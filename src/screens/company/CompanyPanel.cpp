@@ -135,7 +135,7 @@ void CompanyPanel::FillAccounts() const {
     SetCost(credits, text::kLoans, company.Get_Credit());
     SetCost(buyAirplanes, text::kAirplanePurchases, company.Get_BuyAirplanes());
     SetCost(investment, text::kInvestments, company.Get_Investments());
-    SetCost(lawyer, text::kLawyers, company.Get_Lawyer());
+    SetCost(lawyer, text::kIncidentsAndPenalties, company.Get_Lawyer());
     SetCost(repair, text::kRepairs, company.Get_Repair());
 
     const Money gain = company.GetProfit();
@@ -170,7 +170,7 @@ void CompanyPanel::FillChart() const {
     graphRevenue->formatDate = [monthStep](int week) {
         const int month = MonthOf(week);
         const bool isNamed = month != 0 && month != MonthOf(week - 1) && month % monthStep == 0;
-        return isNamed ? LocalizationManager::GetWord(text::Month(month)) : "";
+        return isNamed ? LocalizationManager::GetWord(text::StandaloneMonth(month)) : "";
     };
 
     const bool hasFigures =
@@ -183,7 +183,7 @@ void CompanyPanel::OnPointOnGraph(const std::string& category, int index) {
     namePointHover = category;
     if (category != kFlightCostLine) return;
     const int month = MonthOf(index);
-    if (month != 0) GameUI::instance->PanelMessage(text::Month(month), true);
+    if (month != 0) GameUI::instance->PanelMessage(text::StandaloneMonth(month), true);
 }
 
 void CompanyPanel::OffPointOnGraph() {

@@ -22,6 +22,7 @@ void MarketPanel::Awake() {
 
 void MarketPanel::Update() {
     if (!panelShopAirplanes->IsShown()) return;
+    roomForAirplane->Show(!GameUI::instance->panelAirplane->IsShown());
     for (const AirplaneCards& cards : items) Follow(cards);
     for (const auto& group : manufactureUIList) Follow(group->items);
 }

@@ -19,6 +19,9 @@ public:
     static inline engine::Handle<MarketPanel> instance;
 
     ui::Ref<> panelShopAirplanes, panelManufactures, parentManufacture, hintNoOffers, hintNoMatch;
+    /// Holds the airplane panel's place while that panel is closed, so that the grids keep their columns and
+    /// no card moves under the pointer when an offer is opened, bought or closed.
+    ui::Ref<> roomForAirplane;
     /// By tab: its scroll view, the grid of its cards, and the mark that says it has offers not yet seen.
     std::array<ui::Ref<>, kOfferTabs> views, parents, badgeNewAirplane;
     std::array<ui::Ref<ui::Button>, kOfferTabs + 1> btns;

@@ -8,7 +8,7 @@
 namespace airline {
 
 ui::Node MarketPanel::Layout() {
-    constexpr std::array kTabNames{text::kMarketUsed, text::kMarketNew, text::kLeasing};
+    constexpr std::array kTabNames{text::kMarketUsed, text::kMarketNew, text::kMarketLeasing};
     ui::Node tabs = ui::Tabs({});
     ui::Node pages = ui::Stack().Grow();
     for (int tab = kUsed; tab < kManufacturers; ++tab) {
@@ -28,22 +28,26 @@ ui::Node MarketPanel::Layout() {
         .Add(mark::EmptyList("storefront", text::kMarketEmpty).Bind(hintNoOffers))
         .Add(mark::EmptyList("filter_alt", text::kMarketAllFiltered).Bind(hintNoMatch));
 
-    return ui::Panel({
-                         ui::Header(ui::Heading(text::kRailMarket).Pad(4, 0), {tabs},
-                                    ui::CloseButton([] {
-                                        GameUI::instance->ShopAirplanes(false);
-                                        // An offer is not left on show without its market.
-                                        if (AirplanePanel::instance->isShopAirplane)
-                                            AirplanePanel::instance->Close();
-                                    }).Bind(btnClose)),
-                         FiltersAirplaneLevelUI::Layout(
-                             FiltersAirplaneLevelUI::Type::ShopAirplanes,
-                             FiltersAirplaneLevelUI::kAirplaneClasses, myAirplanesLevelFilter,
-                             [this](const auto& actives) { UpdateLevelMyAirplanes(actives); }),
-                         pages,
-                     })
-        .Hidden()
-        .Bind(panelShopAirplanes);
+    const ui::Node panel =
+        ui::Panel(
+            {
+                ui::Header(ui::Heading(text::kRailMarket).Pad(4, 0), {tabs},
+                           ui::CloseButton([] {
+                               GameUI::instance->ShopAirplanes(false);
+                               // An offer is not left on show without its market.
+                               if (AirplanePanel::instance->isShopAirplane) AirplanePanel::instance->Close();
+                           }).Bind(btnClose)),
+                FiltersAirplaneLevelUI::Layout(
+                    FiltersAirplaneLevelUI::Type::ShopAirplanes, FiltersAirplaneLevelUI::kAirplaneClasses,
+                    myAirplanesLevelFilter, [this](const auto& actives) { UpdateLevelMyAirplanes(actives); }),
+                pages,
+            })
+            .Grow()
+            .Hidden()
+            .Bind(panelShopAirplanes);
+    return ui::Row({panel, ui::Stack().Width(AirplanePanel::kWidth).Bind(roomForAirplane)})
+        .Items(ui::Align::Stretch)
+        .Gap(ui::kGap);
 }
 
 void BuildMarketPanel(GameUI& screen, const ScreenLayers& layers) {

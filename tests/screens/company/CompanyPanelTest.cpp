@@ -1,4 +1,5 @@
 #include "app/save/PlayerSave.h"
+#include "app/text/LocalizationManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "screens/company/ChalengeItemUI.h"
@@ -60,8 +61,8 @@ TEST_F(CompanyPanelTest, ReportsEachFigureOnItsOwnLine) {
         testing::IsSupersetOf({"Balance: 48,216,930.00$", "Own airplanes: 4", "Leased airplanes: 0",
                                "Revenue: 7,846,520.00$", "Staff: -700,000.00$", "Flights: -3,184,250.00$",
                                "Leasing: -468,000.00$", "Loans: -210,000.00$", "Airplane purchases: 0.00$",
-                               "Investments: -900,000.00$", "Lawyers: -42,000.00$", "Repairs: -310,000.00$",
-                               "Profit: 2,032,270.00$", "5.00 / 5"}));
+                               "Investments: -900,000.00$", "Incidents and penalties: -42,000.00$",
+                               "Repairs: -310,000.00$", "Profit: 2,032,270.00$", "5.00 / 5"}));
     EXPECT_EQ(Report().ownStats[0].label->Text(), "1 / <color=red>-18,420.00$</color>");
     EXPECT_EQ(Report().ownStats[1].label->Text(), "3 / 300,000.00$");
     EXPECT_EQ(Report().ownStats[1].img->FillAmount(), 0.75f);
@@ -105,6 +106,16 @@ TEST_F(CompanyPanelTest, HintsNameTheMonthAndTheLegalCosts) {
     Report().Close();
     game.RunFrames(1);
     EXPECT_FALSE(driver::Find("July"));
+}
+
+TEST_F(CompanyPanelTest, TheChartNamesAMonthAsItStandsAloneNotAsADateHasIt) {
+    LocalizationManager::SetLang("RU_ru");
+    BookAYear();
+    Open(MainPanel::Company);
+    // A Russian date says "14 августа", the month on its own "Август".
+    EXPECT_EQ(Report().graphRevenue->formatDate(28), "Август");
+    Report().graphRevenue->pointHovered.Emit(CompanyPanel::kFlightCostLine, 24);
+    EXPECT_TRUE(driver::Find("Июль"));
 }
 
 TEST_F(CompanyPanelTest, AChallengeShowsItsProgressUntilItIsWon) {

@@ -1,5 +1,6 @@
 #include "company/books/MyCompany.h"
 #include "company/market/ShopAirplines.h"
+#include "engine/platform/Screen.h"
 #include "screens/fleet/FleetScreenTest.h"
 
 namespace airline {
@@ -81,6 +82,47 @@ TEST_F(MarketScreen, EachOpenOrderDelaysTheNextAndNoneCanBeUsedBeforeDelivery) {
     game.RunFrames(3);
     EXPECT_FALSE(CardOf(ordered).imageManufacture->IsShown());
     EXPECT_TRUE(driver::Find("Draw a route"));
+}
+
+TEST_F(MarketScreen, KeepsEveryCardInPlaceWhileAnOfferIsOpenedBoughtAndClosed) {
+    constexpr int kOffers = 8;
+    for (int i = 0; i < kOffers; ++i) Offer();
+    const AirplaneCards& cards = MarketPanel::instance->items[MarketPanel::kUsed];
+    const auto places = [&] {
+        game.RunFrames(2);
+        std::vector<std::pair<float, float>> corners;
+        for (const auto& card : cards) {
+            const engine::Rect rect = card->btn->CanvasRect();
+            corners.emplace_back(rect.min.x, rect.min.y);
+        }
+        return corners;
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1920, 1080}}) {
+        engine::Use<engine::Screen>().SetSize(width, height);
+        driver::Click("Market");
+        const auto closed = places();
+        ASSERT_EQ(closed.size(), kOffers);
+        // Some cards stand below others, so a change of columns would move them.
+        ASSERT_NE(closed.front().second, closed.back().second);
+
+        driver::Click(*cards.back()->btn);
+        ASSERT_TRUE(Panel().panelAirplane->IsShown());
+        EXPECT_EQ(places(), closed) << width;
+        EXPECT_FALSE(cards.back()->btn->CanvasRect().Overlaps(Panel().panelAirplane->CanvasRect())) << width;
+        driver::Click(*Panel().btnAirplaneClose);
+        EXPECT_EQ(places(), closed) << width;
+
+        // The purchase takes the last card away; those before it stay where the pointer left them.
+        driver::Click(*cards.back()->btn);
+        driver::Click("Buy");
+        ASSERT_FALSE(Panel().panelAirplane->IsShown());
+        auto bought = closed;
+        bought.pop_back();
+        EXPECT_EQ(places(), bought) << width;
+        Offer();
+        GameUI::instance->ClearScreen();
+    }
+    engine::Use<engine::Screen>().SetSize(1280, 720);
 }
 
 TEST_F(MarketScreen, MarksTheTabsThatHaveUnseenOffers) {
