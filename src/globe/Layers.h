@@ -11,10 +11,10 @@ inline constexpr int kOcean = 9;
 inline constexpr int kCity = 10;
 inline constexpr int kAirplane = 11;
 
-/// For finding what the pointer is on, be it a city or an airplane. The earth hides what lies on its far
-/// side, and of a city and an airplane that are both within reach the nearer one is hit.
-inline constexpr engine::LayerMask kPickable =
-    engine::MaskOf(kEarth) | engine::MaskOf(kCity) | engine::MaskOf(kAirplane);
+/// For finding the city under the pointer, and then the airplane. Each is cast on its own, so that a city
+/// within reach wins over an airplane nearer to the pointer. The earth hides what lies on its far side.
+inline constexpr engine::LayerMask kCityPick = engine::MaskOf(kEarth) | engine::MaskOf(kCity);
+inline constexpr engine::LayerMask kAirplanePick = engine::MaskOf(kEarth) | engine::MaskOf(kAirplane);
 
 }  // namespace airline::layer
 

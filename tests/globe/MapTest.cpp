@@ -5,6 +5,7 @@
 #include "globe/routes/RaycastCamera.h"
 #include "globe/view/CityMarker.h"
 #include "globe/view/CityNames.h"
+#include "globe/view/Looks.h"
 #include "sim/fleet/FlyingAirplane.h"
 
 namespace airline {
@@ -14,9 +15,8 @@ using engine::Vec2;
 
 class Map : public GlobeFixture {
 protected:
-    static const engine::Object* Picked(Vec2 pixel) {
-        const auto hit =
-            engine::Use<engine::Physics>().Raycast(Camera().ScreenPointToRay(pixel), layer::kPickable);
+    static const engine::Object* Picked(Vec2 pixel, engine::LayerMask mask = layer::kCityPick) {
+        const auto hit = engine::Use<engine::Physics>().Raycast(Camera().ScreenPointToRay(pixel), mask);
         return hit ? hit->object : nullptr;
     }
 };
@@ -50,15 +50,17 @@ TEST_F(Map, EveryCityCanBePickedAtEveryZoomButNotThroughTheEarth) {
     EXPECT_NE(Picked(PixelOf("LHR")), &CityOf("LHR").Owner());
 }
 
-TEST_F(Map, AnAirplaneCanBePickedOnceItIsClearOfItsCity) {
+TEST_F(Map, AnAirplaneCanBePickedOnceItIsOutOfItsCitysReach) {
     ASSERT_TRUE(RaycastCamera::instance->PlaceRoute(Acquire(1042), CityOf("RIX"), CityOf("VNO")));
     LookAt("RIX", "VNO", 7);
     ASSERT_TRUE(game.RunUntil([] { return !Hub().airplanesInRoute.empty(); }));
     const engine::Object& airplane = Hub().airplanesInRoute[0]->Owner();
     const auto pixel = [&] { return Camera().WorldToScreenPoint(airplane.transform.Position()); };
     EXPECT_EQ(Picked(pixel()), &CityOf("RIX").Owner());
-    ASSERT_TRUE(game.RunUntil([&] { return glm::distance(pixel(), PixelOf("RIX")) > 12; }));
-    EXPECT_EQ(Picked(pixel()), &airplane);
+    ASSERT_TRUE(
+        game.RunUntil([&] { return glm::distance(pixel(), PixelOf("RIX")) > look::kPickRadius + 1; }));
+    EXPECT_EQ(Picked(pixel(), layer::kAirplanePick), &airplane);
+    EXPECT_NE(Picked(pixel()), &CityOf("RIX").Owner());
 }
 
 TEST_F(Map, NamesCoverNeitherEachOtherNorAMarkerAndGoWithTheirCity) {

@@ -11,9 +11,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/widgets/Button.h"
 #include "globe/routes/RaycastCamera.h"
+#include "globe/view/Looks.h"
 #include "screens/hover/HoverCards.h"
 #include "screens/notices/LeftMessageControl.h"
 #include "screens/pause/PauseMenu.h"
+#include "sim/fleet/FlyingAirplane.h"
 #include "support/game/GameScreenTest.h"
 
 namespace airline {
@@ -75,6 +77,58 @@ TEST_F(GameUITest, ACityShowsItsCardUnderThePointerAndItsPanelOnAClick) {
     EXPECT_TRUE(GameUI::instance->panelCity->IsShown());
     EXPECT_EQ(GameUI::instance->currentCity->id, CityOf("LHR").id);
     EXPECT_FALSE(GameUI::instance->hoverCards->panelSmallCity->IsShown());
+}
+
+TEST_F(GameUITest, ACityWinsThePointerFromAnAirplaneTakingOffFromIt) {
+    constexpr int kLongHaul = 3140;
+    Hub().myLevel(4);
+    for (const auto& city : Hub().cities) city->saved.classFlightTake = 4;
+    const auto airplane = Hub().myAirplanes.emplace_back(std::make_shared<Airplane>());
+    airplane->obj = Hub().GetAirplaneObj(kLongHaul);
+    airplane->objID = kLongHaul;
+    airplane->id = 1;
+    airplane->repair.timerToRepair = 10 * kHoursPerMonth;
+    ASSERT_TRUE(RaycastCamera::instance->PlaceRoute(airplane, CityOf("LHR"), CityOf("JFK")));
+    TimeController::instance->speed = 1;
+    ASSERT_TRUE(game.RunUntil([] { return !Hub().airplanesInRoute.empty(); }));
+    const engine::Object& flying = Hub().airplanesInRoute[0]->Owner();
+    const engine::Camera& camera = *engine::Camera::Main();
+    const auto pixel = [&] { return camera.WorldToScreenPoint(flying.transform.Position()); };
+    const auto fromCity = [&](const City& city) {
+        return glm::distance(pixel(), camera.WorldToScreenPoint(city.Position()));
+    };
+    const auto fromLondon = [&] { return fromCity(CityOf("LHR")); };
+    const auto isClearOfCities = [&] {
+        return std::ranges::all_of(Hub().cities,
+                                   [&](const auto& city) { return fromCity(*city) > look::kPickRadius + 2; });
+    };
+    HoverCards& cards = *GameUI::instance->hoverCards;
+
+    // Nearer to the pointer than its city is, and still within the city's reach.
+    ASSERT_TRUE(game.RunUntil([&] { return fromLondon() > look::kPickRadius / 2; }));
+    TimeController::instance->speed = 0;
+    ASSERT_LT(fromLondon(), look::kPickRadius);
+    driver::MoveTo(pixel());
+    game.RunFrames(3);
+    EXPECT_TRUE(cards.panelSmallCity->IsShown());
+    EXPECT_FALSE(cards.panelSmallAirplane->IsShown());
+    driver::ClickAt(pixel());
+    game.RunSeconds(0.5);
+    EXPECT_TRUE(GameUI::instance->panelCity->IsShown());
+    EXPECT_FALSE(GameUI::instance->panelAirplane->IsShown());
+    driver::Press(Key::Escape);
+    game.RunSeconds(0.5);
+
+    TimeController::instance->speed = 1;
+    ASSERT_TRUE(game.RunUntil(isClearOfCities));
+    TimeController::instance->speed = 0;
+    driver::MoveTo(pixel());
+    game.RunFrames(3);
+    EXPECT_FALSE(cards.panelSmallCity->IsShown());
+    EXPECT_TRUE(cards.panelSmallAirplane->IsShown());
+    driver::ClickAt(pixel());
+    game.RunSeconds(0.5);
+    EXPECT_TRUE(GameUI::instance->panelAirplane->IsShown());
 }
 
 /// Where a city shows on the globe, when the globe does not hide it from the camera.

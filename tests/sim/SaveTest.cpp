@@ -1,7 +1,10 @@
 #include "SimTest.h"
+#include "app/flow/Fade.h"
 #include "app/flow/SceneNames.h"
 #include "app/save/PlayerSave.h"
 #include "app/save/PlayerSaveFile.h"
+#include "app/text/Keys.h"
+#include "app/text/LocalizationManager.h"
 #include "company/market/Deals.h"
 #include "company/problems/MyProblems.h"
 #include "engine/io/Files.h"
@@ -9,6 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/threads/Fiber.h"
 #include "engine/threads/WorldLock.h"
+#include "engine/ui/widgets/Label.h"
 #include "sim/fleet/FlyingAirplane.h"
 #include "sim/passengers/RaitingPassangers.h"
 #include "sim/save/Records.h"
@@ -277,6 +281,54 @@ TEST(ReadAhead, GivesEachKeyItsOwnRecordOrErrorOnce) {
         EXPECT_FALSE(ReadAhead<CitySave>::Take(keys[i], target)) << "taken twice";
         PlayerSave::DeleteString(Utils::GameKey(keys[i]));
     }
+}
+
+TEST(LoadScreen, FramesGoOnAndNameTheCitiesInTurnWhileTheyAreRead) {
+    TestGame game;
+    // Gives the cities that the overlay named, by their ids, in the order of the frames that showed them.
+    const auto watchLoad = [&game] {
+        // The language is chosen as the load begins.
+        const auto prefix = [] { return LocalizationManager::GetWord(text::kLoadingCity) + ": "; };
+        std::vector<std::string> shown;
+        int framesWithoutSpinner = 0;
+        game.afterEachFrame = [&] {
+            if (Fade::list.empty()) return;
+            const Fade& fade = *Fade::list.front();
+            const std::string& label = fade.text->Text();
+            if (shown.empty() || shown.back() != label) shown.push_back(label);
+            if (label.starts_with(prefix()) && !fade.loading->IsActive()) ++framesWithoutSpinner;
+        };
+        Fade::Create();
+        game.Start(WorldData::Shipped());
+        game.afterEachFrame = nullptr;
+        EXPECT_EQ(framesWithoutSpinner, 0);
+
+        std::vector<int> named;
+        for (const std::string& label : shown) {
+            if (!label.starts_with(prefix())) continue;
+            const auto city =
+                std::ranges::find(Hub().cities, label.substr(prefix().size()), &City::cityNameLang);
+            if (city != Hub().cities.end()) named.push_back((*city)->id);
+        }
+        return named;
+    };
+    const auto passes = [](const std::vector<int>& named) {
+        int count = named.empty() ? 0 : 1;
+        for (std::size_t i = 1; i < named.size(); ++i) count += named[i] < named[i - 1] ? 1 : 0;
+        return count;
+    };
+
+    // A new game reads the cities and then gives them their first passengers: two passes over the cities.
+    const std::vector<int> started = watchLoad();
+    EXPECT_GE(started.size(), 6U);
+    EXPECT_EQ(passes(started), 2);
+    SaveAtOnce();
+    PlayerSaveFile::SaveFile();
+    game.Restart();
+    const std::vector<int> continued = watchLoad();
+    EXPECT_GE(continued.size(), 3U);
+    EXPECT_EQ(passes(continued), 1);
+    EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
 }
 
 TEST_F(SaveTest, OverWeeksEachAirplaneIsInOnePlaceAndTheBalanceIsWhatWasBooked) {

@@ -15,7 +15,8 @@ void BuildFade(engine::Object& object) {
     fade.fadeTime = kFadeSpeed;
 
     ui::Node progress = ui::Column({
-        ui::Spinner(40).Hidden().With([&fade](ui::Element& spinner) { fade.loading = spinner.Owner(); }),
+        // It turns from the start, until a load that is nearly done takes it away.
+        ui::Spinner(40).With([&fade](ui::Element& spinner) { fade.loading = spinner.Owner(); }),
         ui::Text().Font(ui::font::kSubheading).Ink(ui::color::kSecondary).Bind(fade.text),
     });
     progress.Gap(ui::kPadding).Items(ui::Align::Center).Justify(ui::Align::Center);

@@ -21,8 +21,6 @@ constexpr float kBadgeSpread = 0.9f;
 constexpr float kBadgeIcon = 12;
 constexpr auto kRecovery = engine::Color::Hex(0xFF9A45);
 
-/// An airplane wins the pointer from a city only when it is this many points nearer to it.
-constexpr float kPickAdvantage = 7;
 constexpr float kColliderRadius = 0.05f;
 
 }  // namespace
@@ -32,7 +30,6 @@ CityMarker& CityMarker::AddTo(City& city) {
     object.layer = layer::kCity;
     auto& collider = object.Add<engine::SphereCollider>();
     collider.radius = kColliderRadius;
-    collider.pickAdvantage = kPickAdvantage;
 
     auto& marker = object.Add<CityMarker>();
     marker.sortingOrder = order::kCities;

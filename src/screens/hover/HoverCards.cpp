@@ -32,10 +32,10 @@ bool WasPressed() {
     return engine::Use<engine::Input>().WasPressed(engine::MouseButton::Left);
 }
 
-engine::Object* ObjectUnderPointer() {
+engine::Object* ObjectUnderPointer(engine::LayerMask mask) {
     const engine::Ray ray =
         engine::Camera::Main()->ScreenPointToRay(engine::Use<engine::Input>().MousePosition());
-    const auto hit = engine::Use<engine::Physics>().Raycast(ray, layer::kPickable);
+    const auto hit = engine::Use<engine::Physics>().Raycast(ray, mask);
     return hit ? hit->object : nullptr;
 }
 
@@ -58,9 +58,14 @@ void HoverCards::Update() {
     }
     isOverGlobe_ = true;
 
-    const engine::Object* object = ObjectUnderPointer();
-    auto* city = object && !builder.clickMeasure ? object->Find<City>() : nullptr;
-    auto* air = object && !builder.isMeasure ? object->Find<ObjectInScene::Airplane>() : nullptr;
+    const engine::Object* cityObject = ObjectUnderPointer(layer::kCityPick);
+    auto* city = cityObject && !builder.clickMeasure ? cityObject->Find<City>() : nullptr;
+    // A city under the pointer holds off the airplanes, also one that is taking off from it right there.
+    const bool frameOnCity = city != nullptr;
+    const engine::Object* airplaneObject = ObjectUnderPointer(layer::kAirplanePick);
+    auto* air = airplaneObject && !frameOnCity && !builder.isMeasure
+                    ? airplaneObject->Find<ObjectInScene::Airplane>()
+                    : nullptr;
     if (city && !CityMarker::Of(*city).IsShown()) city = nullptr;
     ShowHand(city || air);
     OpenSmallPanelCity(city);

@@ -25,7 +25,12 @@
 namespace airline {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr double kSettlingSeconds = 0.5;
+/// Between two cities the worker lets go of the world for this long, so that frames go on and name the city
+/// being read. It is short, since it comes once a city: over the whole world it adds a few frames.
+constexpr auto kPauseBetweenCities = 250us;
 constexpr int kSettlingFrames = 3;
 constexpr float kAbsurdCost = 1e12f;
 
@@ -195,6 +200,7 @@ engine::Routine GameController::ForEachCityOnThread(engine::Routine (City::*step
     GeneratePassangersThread::Start([this, step, logLine]() -> engine::Routine {
         for (const auto& city : cities) {
             loadingNameCity = city->cityNameLang();
+            co_await engine::sleep(kPauseBetweenCities);
             co_await ((*city).*step)();
         }
         engine::log::Info("{}", logLine);

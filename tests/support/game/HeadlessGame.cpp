@@ -55,6 +55,7 @@ void HeadlessGame::BootToMenu() {
 void HeadlessGame::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         engine_->Step();
+        if (afterEachFrame) afterEachFrame();
         // Real threads do not follow the virtual clock, and need some real time to get on.
         if (options_.threading == engine::Threading::Real) std::this_thread::sleep_for(1ms);
     }

@@ -33,6 +33,8 @@ public:
 
     /// Otherwise every lesson counts as seen, so that none gets in a test's way.
     bool showsLessons = false;
+    /// Called after each frame, where the window would show it.
+    std::function<void()> afterEachFrame;
 
     engine::TemporaryHome home;
     engine::log::Capture log;
