@@ -27,11 +27,17 @@ PAYBACK_WEEKS_OLDEST, PAYBACK_WEEKS_NEWEST = 16, 25
 COLLECTOR_PREMIUM = {9193: 4.0}
 
 # Shares of the price of a new airplane.
-WEEKLY_LEASE_SHARE = 0.024
 LOWEST_WORTH_SHARE = 0.35
 REPAIR_SHARE = 0.06
 CRASH_REPAIR_SHARE = 0.45
 HOURS_TO_LOWEST_WORTH = 12_000
+
+# A week's lease costs this many times the worth that a bought airplane loses in a week of flying
+# around the clock, so buying stays the better deal for whoever can pay. A route that suits the
+# type earns several times the lease, so that leasing is the way to fly without the money to buy.
+LEASE_OVER_WEEKLY_WEAR = 1.8
+WEEKLY_LEASE_SHARE = (LEASE_OVER_WEEKLY_WEAR * (1 - LOWEST_WORTH_SHARE) * 7 * 24
+                      / HOURS_TO_LOWEST_WORTH)
 
 # The service on which a type is judged: a fairly full airplane to a well-liked destination.
 TYPICAL_STAGE_KM = (450, 1000, 2000, 5000, 7000)

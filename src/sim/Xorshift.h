@@ -27,6 +27,9 @@ public:
     float NextFloat() { return std::bit_cast<float>(0x3F800000U | Step() >> 9U) - 1.0f; }
     float NextFloat(float min, float max) { return NextFloat() * (max - min) + min; }
 
+    /// Two generators that compare equal make the same draws from here on.
+    bool operator==(const Xorshift&) const = default;
+
 private:
     std::uint32_t Step() {
         const std::uint32_t before = state_;

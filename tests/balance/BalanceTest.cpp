@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/math/Checked.h"
+#include "engine/threads/WorldLock.h"
+#include "sim/GameController.h"
+#include "sim/Units.h"
+#include "sim/world/WorldData.h"
 #include "support/game/ScriptedPlayer.h"
 
 namespace airline {
@@ -9,6 +14,10 @@ using Style = ScriptedPlayer::Style;
 
 /// Long enough for the company to have grown beyond the lesson's route, short of the first level.
 constexpr int kWeeksToCompare = 6;
+constexpr int kClasses = 5;
+/// The pools are full when a game begins, and their first weeks would flatter any route.
+constexpr int kWeeksToSettle = 2;
+constexpr int kWeeksToJudge = 4;
 
 /// The parameter is the seed.
 class Balance : public testing::TestWithParam<std::uint32_t> {
@@ -65,6 +74,43 @@ TEST_P(Balance, RecklessLeasingAndBorrowingEndsInBankruptcy) {
     ScriptedPlayer player({.seed = GetParam(), .style = Style::Reckless});
     player.Play(30);
     EXPECT_TRUE(player.HasLost());
+}
+
+TEST_P(Balance, ALeasedAirplaneOfEveryClassClearsItsRateOnTheRoutesThatSuitIt) {
+    for (int airplaneClass = 0; airplaneClass < kClasses; ++airplaneClass) {
+        ScriptedPlayer player({.seed = GetParam(), .style = Style::Idle});
+        std::vector<const AirplanePlorvant*> types;
+        {
+            const engine::WorldLock hold;
+            // The lowest level at which a new one may be leased.
+            Hub().myLevel(airplaneClass);
+            for (const AirplanePlorvant& type : Hub().airplanes) {
+                if (type.classFlight == airplaneClass) types.push_back(&type);
+            }
+        }
+        for (const AirplanePlorvant* type : types) {
+            const AirplanePtr airplane = player.LeaseNew(*type);
+            ASSERT_TRUE(airplane) << type->nameAirplane;
+            EXPECT_TRUE(player.FlyBest(airplane)) << type->nameAirplane;
+        }
+        player.Play(kWeeksToSettle + kWeeksToJudge);
+        Money profit = 0;
+        for (std::size_t week = kWeeksToSettle; week < player.Weeks().size(); ++week)
+            profit += player.Weeks()[week].profit.at(airplaneClass);
+        EXPECT_GT(profit, 0) << "class " << airplaneClass;
+    }
+}
+
+TEST(Catalogue, AYearOfLeasingCostsLessThanTheAirplaneButMoreThanABoughtOneLosesOfItsWorth) {
+    constexpr int kWeeksPerYear = 52;
+    // The market may ask up to a tenth less than the book rate.
+    constexpr double kLowestRate = 0.9;
+    for (const AirplanePlorvant& type : WorldData::Shipped().airplanes) {
+        const auto rate = static_cast<double>(type.CalculateLeasing(type.yearMax));
+        const double wear = type.speedDownPrice * kDaysPerWeek * kHoursPerDay;
+        EXPECT_LT(rate * kWeeksPerYear, static_cast<double>(type.cost)) << type.nameAirplane;
+        EXPECT_GT(kLowestRate * rate, wear) << type.nameAirplane << ", flying all week";
+    }
 }
 
 TEST_P(WholeGame, SensiblePlayWinsInSixtyToTwoHundredWeeksWithEveryClassPaying) {

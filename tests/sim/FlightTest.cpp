@@ -154,6 +154,41 @@ TEST_F(FlightTest, AFullTerminalLosesTransfersAndOldAirplanesDrawComplaints) {
     EXPECT_LE(RaitingPassangers::instance->raiting.GetEstimate(), 3);
 }
 
+TEST_F(FlightTest, AnOlderAirplanesPassengerDrawsTheFairScoreAndThenTheDearOne) {
+    StartDeserted();
+    const AirplanePtr airplane = ConnectClosed(0, 1);
+    // From this seed the city's first draw lets the second passenger score (the first never does). Worked
+    // out by hand, its second draw gives 3 from [2, 4), 2 from [1, 4) and 4 from [3, 5) or [3, 6), and its
+    // third 1 from [1, 3), 0 from [0, 3) and 3 from [3, 4).
+    constexpr std::uint32_t kSeed = 33;
+    struct Row {
+        int year;
+        float priceRatio;
+        int score;
+        /// Of the city's generator, the passenger's own draw included.
+        int draws;
+    };
+    for (const Row& row : {Row{2022, 1, 5, 1}, Row{2022, 2, 4, 2}, Row{2005, 1, 4, 2}, Row{2005, 2, 3, 3},
+                           Row{1995, 1, 3, 2}, Row{1995, 2, 1, 3}, Row{1970, 1, 2, 2}, Row{1970, 2, 0, 3}}) {
+        airplane->year = row.year;
+        for (auto& [cityId, ticket] : airplane->tempValues.tickets) {
+            ticket.average = 100;
+            ticket.current = ticket.previewPrice = 100 * row.priceRatio;
+        }
+        airplane->tempValues.passangers.assign(2, {.t = 90'000, .ts = 90'000, .p = {1}});
+        RaitingPassangers::instance->raiting = {};
+        At(1).rndBrell = Xorshift(kSeed);
+        At(1).LandingPassangers(airplane);
+
+        Xorshift expected(kSeed);
+        for (int draw = 0; draw < row.draws; ++draw) expected.NextInt(0, 1);
+        const auto when = testing::Message() << "built in " << row.year << " at " << row.priceRatio << "x";
+        EXPECT_EQ(At(1).rndBrell, expected) << when;
+        EXPECT_EQ(RaitingPassangers::instance->raiting.all, 1) << when;
+        EXPECT_EQ(RaitingPassangers::instance->raiting.sum, row.score) << when;
+    }
+}
+
 TEST_F(FlightTest, AnEmergencyGroundsTheAirplaneAndDropsItsRouteWithAllPenalties) {
     world.tuning.caseOfEmergency = 100;
     StartDeserted();

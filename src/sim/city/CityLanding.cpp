@@ -209,7 +209,11 @@ void City::ScoreFlight(const Airplane& airplane, int lostBags) {
             RaitingPassangers::instance->SetRaiting(isDear ? kScoreWhenNewButDear.Draw(rndBrell)
                                                            : kBestScore);
         } else {
-            scores.Give((isDear ? ranges.dear : ranges.fair).Draw(rndBrell));
+            // The fair-price score is drawn even when the fare overrides it, so that every later draw of
+            // the city stays where it was.
+            int score = ranges.fair.Draw(rndBrell);
+            if (isDear) score = ranges.dear.Draw(rndBrell);
+            scores.Give(score);
         }
     }
     if (!isDear) return scores.ComplainIfPoor(problem_kind::kOldAirplane, id, airplane.id);

@@ -41,6 +41,12 @@ Money NetProfit(const Airplane& airplane) {
     return airplane.tempValues.GetStat_Profit() - (airplane.isLeasing ? airplane.cost : 0);
 }
 
+/// What a purchase is still worth once it has paid back, even had it flown around the clock.
+Money WorthKept(const Airplane& offer) {
+    const double wear = offer.obj->speedDownPrice * kLongestPayback * kDaysPerWeek * kHoursPerDay;
+    return std::max<Money>(offer.obj->minCostUsed, offer.cost - static_cast<Money>(wear));
+}
+
 bool IsSavingUp() {
     const MyCompany::Standing standing = MyCompany::instance->GetStanding();
     Money profit = 0;
@@ -101,6 +107,33 @@ void ScriptedPlayer::FollowLesson() {
     const AirplanePtr airplane = offer == Hub().shopAirplanes.end() ? nullptr : deal::Buy(*offer);
     if (!airplane) throw std::runtime_error("the lesson's airplane cannot be bought");
     Fly(airplane, *Hub().FindCity("RIX"), *Hub().FindCity("VNO"));
+}
+
+AirplanePtr ScriptedPlayer::LeaseNew(const AirplanePlorvant& type) {
+    const engine::WorldLock hold;
+    auto offer = std::make_shared<Airplane>();
+    offer->obj = &type;
+    offer->objID = type.id;
+    offer->year = type.yearMax;
+    offer->isLeasing = true;
+    offer->levelLeasing = type.leasing.levelCompany;
+    offer->cost = type.CalculateLeasing(type.yearMax);
+    offer->costFly = type.CalculateCostFly(type.yearMax);
+    offer->costService = type.CalculateServiceCost(type.yearMax);
+    offer->timeService = type.CalculateServiceTime(type.yearMax);
+    offer->repair.costRepaireDefault = type.CalculatePriceRepaire(type.yearMax);
+    offer->repair.rangeRepaireDefault = AirplanePlorvant::CalculateTimeRepaire(type.yearMax);
+    Hub().shopAirplanes.push_back(offer);
+    return deal::Lease(offer);
+}
+
+bool ScriptedPlayer::FlyBest(const AirplanePtr& airplane) {
+    const engine::WorldLock hold;
+    const auto plan = planner_.Best(*airplane);
+    if (!plan) return false;
+    Hub().Earn(plan->runways);
+    Fly(airplane, *plan->from, *plan->to);
+    return airplane->roadID != 0;
 }
 
 int ScriptedPlayer::Play(int lastWeek, int untilLevel) {
@@ -179,7 +212,9 @@ void ScriptedPlayer::Expand() {
         const Money outlay = plan->runways + (offer->isLeasing ? 0 : offer->cost);
         const double rate = offer->isLeasing ? static_cast<double>(offer->cost) : 0;
         if (outlay > std::max<Money>(budget, 0) || plan->weeklyProfit <= kLeaseCover * rate) continue;
-        const double gain = (plan->weeklyProfit - rate) * kLongestPayback - static_cast<double>(outlay);
+        const Money kept = offer->isLeasing ? 0 : WorthKept(*offer);
+        const double gain =
+            (plan->weeklyProfit - rate) * kLongestPayback - static_cast<double>(outlay - kept);
         if (gain <= highestGain) continue;
         highestGain = gain;
         choice = offer;

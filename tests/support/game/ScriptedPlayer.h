@@ -41,6 +41,11 @@ public:
 
     /// Buys the lesson's airplane and puts it on the lesson's route.
     void FollowLesson();
+    /// A new airplane of the type at its book rate. Null when the company's level is too low.
+    AirplanePtr LeaseNew(const AirplanePlorvant& type);
+    /// Puts the airplane on the route that suits it best, the runways paid for by the house. False when none
+    /// does.
+    bool FlyBest(const AirplanePtr& airplane);
     /// Also prints the week as a row of a table.
     const Week& PlayWeek();
     /// Stops early when the game is won or lost, or at that level. Gives the number of weeks played in all.
