@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/physics/Physics.h"
 #include "engine/render/text/TextLayout.h"
 #include "globe/GlobeFixture.h"
@@ -5,6 +7,7 @@
 #include "globe/routes/RaycastCamera.h"
 #include "globe/view/CityMarker.h"
 #include "globe/view/CityNames.h"
+#include "globe/view/Looks.h"
 #include "sim/fleet/FlyingAirplane.h"
 
 namespace airline {
@@ -59,6 +62,28 @@ TEST_F(Map, AnAirplaneCanBePickedOnceItIsClearOfItsCity) {
     EXPECT_EQ(Picked(pixel()), &CityOf("RIX").Owner());
     ASSERT_TRUE(game.RunUntil([&] { return glm::distance(pixel(), PixelOf("RIX")) > 12; }));
     EXPECT_EQ(Picked(pixel()), &airplane);
+}
+
+TEST_F(Map, EachAirplaneIsDrawnAsTheModelOfItsType) {
+    for (const AirplanePlorvant& type : Hub().airplanes) {
+        EXPECT_TRUE(look::AirplaneShape(type.prefab).Exists())
+            << type.nameAirplane << " flies " << type.prefab;
+    }
+    ASSERT_TRUE(RaycastCamera::instance->PlaceRoute(Acquire(1042), CityOf("RIX"), CityOf("VNO")));
+    ASSERT_TRUE(RaycastCamera::instance->PlaceRoute(Acquire(1050), CityOf("VNO"), CityOf("RIX")));
+    ASSERT_TRUE(game.RunUntil([] { return Hub().airplanesInRoute.size() == 2; }));
+
+    std::set<std::string> drawn;
+    for (const auto& flying : Hub().airplanesInRoute) {
+        const engine::Sprite model = look::AirplaneShape(flying->airplane->obj->prefab);
+        for (const engine::Object* body : {flying->bodyObject.Get(), flying->bodyObjectActive.Get()}) {
+            body->ForEach<engine::SpriteRenderer>([&](const engine::SpriteRenderer& layer) {
+                EXPECT_EQ(layer.sprite, model) << flying->airplane->obj->nameAirplane;
+            });
+        }
+        drawn.insert(model.Name());
+    }
+    EXPECT_EQ(drawn.size(), 2U) << "a turboprop and a jet look alike";
 }
 
 TEST_F(Map, NamesCoverNeitherEachOtherNorAMarkerAndGoWithTheirCity) {
