@@ -19,8 +19,9 @@ OUTLINE, AMBER = "#0A131C", "#FFC34D"
 CURSOR_SIZES = {"1x": 24, "2x": 32, "3x": 48, "4x": 64}
 
 # The models that fly on the globe, seen from above. All are drawn to one scale, so that a small
-# airplane looks small beside a large one and every outline is as thick.
-SHAPE_SIZE = 128
+# airplane looks small beside a large one and every outline is as thick; each file is only as large as
+# its model, since the game draws every pixel of it.
+SHAPE_OUTLINE = 8
 # A planform is drawn nose up with the nose at y = -58 and the tail at 58, then shrunk to its length.
 # Lengths and positions are along that frame; a wing's root and tip are given as (front, back).
 Planform = namedtuple("Planform", "length body span root tip engines propellers tailplane",
@@ -52,12 +53,18 @@ def top_view(model):
         svg.tag("path", d=outline), svg.tag("path", d=outline, transform="scale(-1 1)")))
 
 
-def flying(model, width, **attributes):
+def shape_size(model):
+    """The side of the square that holds the model and its outline."""
+    reach = max(58, model.span) * model.length / 116 + SHAPE_OUTLINE / 2 + 1
+    return 2 * math.ceil(reach)
+
+
+def flying(model):
     """The white model with its dark outline, the outline as wide whatever the model's length."""
     scale = model.length / 116
-    centre = SHAPE_SIZE / 2
-    return outlined(top_view(model), width / scale,
-                    transform=f"translate({centre} {centre}) scale({scale:g})", **attributes)
+    centre = shape_size(model) // 2
+    return outlined(top_view(model), SHAPE_OUTLINE / scale,
+                    transform=f"translate({centre} {centre}) scale({scale:g})")
 
 
 def outlined(parts, width, **attributes):
@@ -133,7 +140,8 @@ def hand():
 
 def main():
     for name, model in PLANFORMS.items():
-        svg.write(f"shapes/{name}.svg", SHAPE_SIZE, SHAPE_SIZE, flying(model, 8))
+        size = shape_size(model)
+        svg.write(f"shapes/{name}.svg", size, size, flying(model))
     svg.write("hurricane.svg", 512, 512, hurricane())
     svg.write("icon.svg", 256, 256, icon())
     svg.write("poster.svg", 1920, 1080, poster(1920, 1080))

@@ -7,8 +7,9 @@ namespace airline::look {
 namespace {
 
 constexpr std::array kCityRadii{3.0f, 4.0f, 5.0f, 6.5f, 8.0f};
-/// Of the square in which every model is drawn; the largest fills it.
-constexpr float kAirplaneShapeSize = 32;
+/// The flying models are drawn to one scale, at this many of their pixels to a point, so that each keeps the
+/// size of its model.
+constexpr float kShapePixelsPerPoint = 4;
 
 constexpr auto kShadow = engine::Color::Hex(0x04101E, 0.32f);
 constexpr engine::Vec2 kShadowOffset{2, -4};
@@ -43,7 +44,7 @@ void AddAirplaneShape(engine::Object& object, engine::Object& heading, engine::S
     const auto addLayer = [&](int sortingOrder, engine::Color tint, engine::Vec2 offset) {
         auto& layer = object.Add<engine::SpriteRenderer>();
         layer.sprite = shape;
-        layer.size = engine::Vec2(kAirplaneShapeSize);
+        layer.size = shape.NaturalSize() / kShapePixelsPerPoint;
         layer.heading = heading;
         layer.sortingOrder = sortingOrder;
         layer.color = tint;
