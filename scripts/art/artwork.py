@@ -19,11 +19,11 @@ OUTLINE, AMBER = "#0A131C", "#FFC34D"
 CURSOR_SIZES = {"1x": 24, "2x": 32, "3x": 48, "4x": 64}
 
 # The models that fly on the globe, seen from above. All are drawn to one scale, so that a small
-# airplane looks small beside a large one and every outline is as thick; each file is only as large as
-# its model, since the game draws every pixel of it.
+# airplane looks small beside a large one and every outline is as thick; each file is only as large
+# as its model, since the game draws every pixel of it.
 SHAPE_OUTLINE = 8
-# A planform is drawn nose up with the nose at y = -58 and the tail at 58, then shrunk to its length.
-# Lengths and positions are along that frame; a wing's root and tip are given as (front, back).
+# A planform is drawn nose up with the nose at y = -58 and the tail at 58, then shrunk to its
+# length. Positions are along that frame; a wing's root and tip are given as (front, back).
 Planform = namedtuple("Planform", "length body span root tip engines propellers tailplane",
                       defaults=(False, True))
 PLANFORMS = {

@@ -102,8 +102,8 @@ MODELS = [Model(*row) for row in (
     (5342, "Tavrin", "W640 Colossus", 4, 2007, 2022, 640, 14800, 900, True, 1.08),
 )]
 
-# The model that flies a type on the globe, by the build of its picture: props, engines at the tail,
-# engines under the wing of a narrow or of a wide body, four under a wide one, or a delta.
+# The model that flies a type on the globe, by the build of its picture: propellers, jets at the
+# tail, jets under the wings of a narrow body, two or three under a wide one, four, or a delta.
 FLYING_MODELS = {
     "turboprop": (1019, 1030, 1034, 1042, 1044, 1046, 2070, 2082, 2096),
     "rear_jet": (1032, 1037, 1050, 2072, 2076, 2089, 2104, 3149, 3160, 3168, 4186),
