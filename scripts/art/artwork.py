@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the globe's airplane shapes and hurricane, the icon, the poster and the hand cursors.
+"""Writes the globe's flying airplanes and hurricane, the icon, the poster and the hand cursors.
 
 The cursors need rsvg-convert (Debian: librsvg2-bin).
 """
@@ -7,6 +7,7 @@ The cursors need rsvg-convert (Debian: librsvg2-bin).
 import math
 import random
 import subprocess
+from collections import namedtuple
 
 import sky
 import svg
@@ -17,31 +18,53 @@ from svg import box, circle, clipped, ellipse, gradient, group, line, polygon, s
 OUTLINE, AMBER = "#0A131C", "#FFC34D"
 CURSOR_SIZES = {"1x": 24, "2x": 32, "3x": 48, "4x": 64}
 
-# By class: half the fuselage's width, half the span, the wing's root and tip as (front, back),
-# and the engines' centres. The nose is at y = -58 and the tail at 58.
-PLANFORMS = (
-    (7.5, 57, (-22, -2), (-18, -7), [(21, -24)]),
-    (7, 48, (-20, 4), (4, 12), [(10, 22)]),
-    (7, 54, (-20, 8), (10, 18), [(21, -13)]),
-    (8, 58, (-24, 8), (16, 23), [(23, -14)]),
-    (8.5, 59, (-28, 8), (19, 27), [(21, -17), (38, -2)]),
-)
+# The models that fly on the globe, seen from above. All are drawn to one scale, so that a small
+# airplane looks small beside a large one and every outline is as thick; each file is only as large
+# as its model, since the game draws every pixel of it.
+SHAPE_OUTLINE = 8
+# A planform is drawn nose up with the nose at y = -58 and the tail at 58, then shrunk to its
+# length. Positions are along that frame; a wing's root and tip are given as (front, back).
+Planform = namedtuple("Planform", "length body span root tip engines propellers tailplane",
+                      defaults=(False, True))
+PLANFORMS = {
+    "turboprop": Planform(74, 7.5, 57, (-22, -2), (-18, -7), [(21, -24)], propellers=True),
+    "rear_jet": Planform(86, 7, 48, (-20, 4), (4, 12), [(10, 22)]),
+    "narrow_body": Planform(98, 7, 54, (-20, 8), (10, 18), [(21, -13)]),
+    "wide_body": Planform(110, 8, 58, (-24, 8), (16, 23), [(23, -14)]),
+    "jumbo": Planform(116, 9.5, 59, (-28, 8), (19, 27), [(21, -17), (38, -2)]),
+    "supersonic": Planform(108, 5, 27, (-30, 46), (36, 50), [], tailplane=False),
+}
 
 
-def top_view(flight_class):
+def top_view(model):
     """The parts of an airplane seen from above, nose up, centred on the origin."""
-    body, span, root, tip, engines = PLANFORMS[flight_class]
-    sweep = 3 if flight_class == 0 else 12
+    body, span, root, tip = model.body, model.span, model.root, model.tip
+    sweep = 3 if model.propellers else 12
     half = [
         f"M-1-58Q{body}-56 {body}-36V24Q{body} 40 2 57H-1Z",
         polygon([(0, root[0]), (span, tip[0]), (span, tip[1]), (17, root[1]), (0, root[1])]),
-        polygon([(0, 49 - sweep - 5), (21, 50), (21, 57), (0, 53)]),
     ]
-    half += [f"M{x - 4.5} {y - 6}q4.5-4 9 0v17h-9Z" for x, y in engines]
-    if flight_class == 0:
-        half += [f"M{x - 10} {y - 8}h20v1.5h-20Z" for x, y in engines]
+    if model.tailplane:
+        half.append(polygon([(0, 49 - sweep - 5), (21, 50), (21, 57), (0, 53)]))
+    half += [f"M{x - 4.5} {y - 6}q4.5-4 9 0v17h-9Z" for x, y in model.engines]
+    if model.propellers:
+        half += [f"M{x - 10} {y - 8}h20v1.5h-20Z" for x, y in model.engines]
     return "".join(tag for outline in half for tag in (
         svg.tag("path", d=outline), svg.tag("path", d=outline, transform="scale(-1 1)")))
+
+
+def shape_size(model):
+    """The side of the square that holds the model and its outline."""
+    reach = max(58, model.span) * model.length / 116 + SHAPE_OUTLINE / 2 + 1
+    return 2 * math.ceil(reach)
+
+
+def flying(model):
+    """The white model with its dark outline, the outline as wide whatever the model's length."""
+    scale = model.length / 116
+    centre = shape_size(model) // 2
+    return outlined(top_view(model), SHAPE_OUTLINE / scale,
+                    transform=f"translate({centre} {centre}) scale({scale:g})")
 
 
 def outlined(parts, width, **attributes):
@@ -90,7 +113,8 @@ def icon():
         clipped("globe", globe, group(*grid, stroke="#BEE1FF", stroke_width=2.5, opacity=0.3)),
         line("M54 202Q70 172 100 148", AMBER, 10),
         circle(54, 202, 13, AMBER, stroke=OUTLINE, stroke_width=5),
-        outlined(top_view(3), 8, transform="translate(144 112) rotate(50) scale(1.12)")))
+        outlined(top_view(PLANFORMS["wide_body"]), 8,
+                 transform="translate(144 112) rotate(50) scale(1.12)")))
 
 
 def poster(width, height):
@@ -115,9 +139,9 @@ def hand():
 
 
 def main():
-    for flight_class in range(len(PLANFORMS)):
-        svg.write(f"shapes/class{flight_class}.svg", 128, 128,
-                  outlined(top_view(flight_class), 8, transform="translate(64 64)"))
+    for name, model in PLANFORMS.items():
+        size = shape_size(model)
+        svg.write(f"shapes/{name}.svg", size, size, flying(model))
     svg.write("hurricane.svg", 512, 512, hurricane())
     svg.write("icon.svg", 256, 256, icon())
     svg.write("poster.svg", 1920, 1080, poster(1920, 1080))

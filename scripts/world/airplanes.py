@@ -108,6 +108,17 @@ MODELS = [Model(*row) for row in (
     (5342, "Tavrin", "W640 Colossus", 4, 2007, 2022, 640, 14800, 900, True, 1.08),
 )]
 
+# The model that flies a type on the globe, by the build of its picture: propellers, jets at the
+# tail, jets under the wings of a narrow body, two or three under a wide one, four, or a delta.
+FLYING_MODELS = {
+    "turboprop": (1019, 1030, 1034, 1042, 1044, 1046, 2070, 2082, 2096),
+    "rear_jet": (1032, 1037, 1050, 2072, 2076, 2089, 2104, 3149, 3160, 3168, 4186),
+    "narrow_body": (2094, 2112, 3118, 3140, 3156, 3182, 3198, 3214, 4179),
+    "wide_body": (4232, 4258, 4264, 4285, 4296, 4318, 5330, 5366, 5396),
+    "jumbo": (5342, 5350, 5372, 5420, 5486),
+    "supersonic": (9193,),
+}
+
 
 def between(oldest, newest, year):
     return oldest + (newest - oldest) * (year - FIRST_YEAR) / (PRESENT_YEAR - FIRST_YEAR)
@@ -167,6 +178,13 @@ def price(model):
     return rounded(weekly_profit(model) * weeks * COLLECTOR_PREMIUM.get(model.id, 1), 10_000)
 
 
+def flying_model(model):
+    models = [name for name, ids in FLYING_MODELS.items() if model.id in ids]
+    if len(models) != 1:
+        raise SystemExit(f"{model.name} must fly one model, not {len(models)}")
+    return models[0]
+
+
 def entry(model):
     cost = price(model)
     repair_months = 0.25 + 0.125 * model.flight_class
@@ -188,6 +206,7 @@ def entry(model):
         "canFlyOcean": model.ocean,
         "classFlight": model.flight_class,
         "minCostUsed": rounded(cost * LOWEST_WORTH_SHARE, 1000),
+        "prefab": flying_model(model),
         "speedDownPrice": round(cost * (1 - LOWEST_WORTH_SHARE) / HOURS_TO_LOWEST_WORTH),
         "monthManufacture": 1 + (model.flight_class + 1) // 2,
         "maxCostRepaire": rounded(cost * REPAIR_SHARE, 1000),

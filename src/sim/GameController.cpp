@@ -91,6 +91,15 @@ AirplanePtr GameController::GetAirplaneById(int id) const {
     return found == myAirplanes.end() ? nullptr : *found;
 }
 
+const engine::Template& GameController::PrefabAirplane(const AirplanePlorvant& type) const {
+    const auto found = prefabAirplanes.find(type.prefab);
+    if (found == prefabAirplanes.end()) {
+        throw std::out_of_range(fmt::format("{} flies the model \"{}\", of which there is no template",
+                                            type.nameAirplane, type.prefab));
+    }
+    return found->second;
+}
+
 ObjectInScene::Airplane* GameController::GetAirplaneInRouteById(int id) const {
     return FirstOf(airplanesInRoute, [id](const ObjectInScene::Airplane& flying) { return flying.id == id; });
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <span>
+#include <string>
 
 #include "engine/scene/Template.h"
 #include "sim/Tuning.h"
@@ -57,10 +60,11 @@ public:
     std::vector<AirplanePtr> myAirplanes;
     std::vector<engine::Handle<ObjectInScene::Airplane>> airplanesInRoute;
 
-    /// Routes are made from `prefabRoad` under `parentRoad`, and flying airplanes from `prefabAirplane`.
+    /// Routes are made from `prefabRoad` under `parentRoad`, and flying airplanes from the templates that the
+    /// scene makes for the catalogue's models, by `AirplanePlorvant::prefab`.
     engine::Template prefabRoad;
     engine::Handle<engine::Object> parentRoad;
-    engine::Template prefabAirplane;
+    std::map<std::string, engine::Template, std::less<>> prefabAirplanes;
 
     /// The cities that a route touches.
     std::vector<engine::Handle<City>> cacheCitiesWithRoad;
@@ -80,6 +84,8 @@ public:
     LineRoad* GetSameRoad(const City& start, const City& end) const;
     LineRoad* RoadBetween(const City& one, const City& other) const;
     AirplanePtr GetAirplaneById(int id) const;
+    /// The template that flies an airplane of this type. Throws when the scene made none for its model.
+    const engine::Template& PrefabAirplane(const AirplanePlorvant& type) const;
     ObjectInScene::Airplane* GetAirplaneInRouteById(int id) const;
     const AirplanePlorvant* GetAirplaneObj(int id) const;
     bool IsHasIdAirplane(int id) const { return GetAirplaneById(id) != nullptr; }

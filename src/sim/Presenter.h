@@ -74,7 +74,6 @@ public:
     virtual void DrawRoad(LineRoad& /*road*/) {}
     virtual void ColorRoad(LineRoad& /*road*/, bool /*active*/) {}
     virtual void ShowRoad(LineRoad& /*road*/, bool /*shown*/) {}
-    virtual void DressAirplane(ObjectInScene::Airplane& /*flying*/, int /*airplaneClass*/) {}
 };
 
 /// The save keys of the map's filters, which hold 1 for what is hidden.

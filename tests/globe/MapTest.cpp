@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/physics/Physics.h"
 #include "engine/render/text/TextLayout.h"
 #include "globe/GlobeFixture.h"
@@ -61,6 +63,28 @@ TEST_F(Map, AnAirplaneCanBePickedOnceItIsOutOfItsCitysReach) {
         game.RunUntil([&] { return glm::distance(pixel(), PixelOf("RIX")) > look::kPickRadius + 1; }));
     EXPECT_EQ(Picked(pixel(), layer::kAirplanePick), &airplane);
     EXPECT_NE(Picked(pixel()), &CityOf("RIX").Owner());
+}
+
+TEST_F(Map, EachAirplaneIsDrawnAsTheModelOfItsType) {
+    for (const AirplanePlorvant& type : Hub().airplanes) {
+        EXPECT_TRUE(look::AirplaneShape(type.prefab).Exists())
+            << type.nameAirplane << " flies " << type.prefab;
+    }
+    ASSERT_TRUE(RaycastCamera::instance->PlaceRoute(Acquire(1042), CityOf("RIX"), CityOf("VNO")));
+    ASSERT_TRUE(RaycastCamera::instance->PlaceRoute(Acquire(1050), CityOf("VNO"), CityOf("RIX")));
+    ASSERT_TRUE(game.RunUntil([] { return Hub().airplanesInRoute.size() == 2; }));
+
+    std::set<std::string> drawn;
+    for (const auto& flying : Hub().airplanesInRoute) {
+        const engine::Sprite model = look::AirplaneShape(flying->airplane->obj->prefab);
+        for (const engine::Object* body : {flying->bodyObject.Get(), flying->bodyObjectActive.Get()}) {
+            body->ForEach<engine::SpriteRenderer>([&](const engine::SpriteRenderer& layer) {
+                EXPECT_EQ(layer.sprite, model) << flying->airplane->obj->nameAirplane;
+            });
+        }
+        drawn.insert(model.Name());
+    }
+    EXPECT_EQ(drawn.size(), 2U) << "a turboprop and a jet look alike";
 }
 
 TEST_F(Map, NamesCoverNeitherEachOtherNorAMarkerAndGoWithTheirCity) {

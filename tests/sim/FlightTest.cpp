@@ -9,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 class FlightTest : public SimTest {
 protected:
@@ -222,13 +223,49 @@ TEST_F(FlightTest, TwoRoutesDroppedInOneCityInOneFrameAreBothDeleted) {
     EXPECT_THAT(At(1).saved.airplanes, IsEmpty());
 }
 
+TEST_F(FlightTest, EachTypeFliesItsOwnModelFromThatModelsPool) {
+    for (AirplanePlorvant& type : world.airplanes) type.prefab = "large";
+    world.airplanes[0].prefab = world.airplanes[1].prefab = "small";
+    StartDeserted();
+    ASSERT_EQ(Hub().prefabAirplanes.size(), 2U);
+    const std::array airplanes{ConnectClosed(0, 1, 0), ConnectClosed(0, 2, 1), ConnectClosed(0, 3, 2)};
+    for ([[maybe_unused]] const auto& airplane : airplanes) At(0).DepartureAirplane();
+
+    const auto flownBy = [](const std::string& model) {
+        const engine::Template& prefab = Hub().prefabAirplanes.at(model);
+        std::vector<int> ids;
+        for (const auto& object : PoolManager::Instance->m_PoolsActiveObjects.at(prefab)) {
+            const auto& flying = object->Get<ObjectInScene::Airplane>();
+            EXPECT_EQ(flying.PoolOwner(), prefab);
+            EXPECT_EQ(flying.PoolOwner().Name(), model);
+            ids.push_back(flying.id);
+        }
+        return ids;
+    };
+    EXPECT_THAT(flownBy("small"), UnorderedElementsAre(airplanes[0]->id, airplanes[1]->id));
+    EXPECT_THAT(flownBy("large"), ElementsAre(airplanes[2]->id));
+
+    // Landed, each copy is free again in its own model's pool and in no other.
+    ASSERT_TRUE(game.RunUntil([&] {
+        return std::ranges::none_of(airplanes,
+                                    [](const AirplanePtr& airplane) { return airplane->IsAirborne(); });
+    }));
+    game.RunFrames(2);
+    EXPECT_THAT(flownBy("small"), IsEmpty());
+    EXPECT_THAT(flownBy("large"), IsEmpty());
+    airplanes[2]->tempValues.timerToStartFlight = -1;
+    At(3).DepartureAirplane();
+    EXPECT_THAT(flownBy("large"), ElementsAre(airplanes[2]->id));
+    EXPECT_THAT(flownBy("small"), IsEmpty());
+}
+
 TEST_F(FlightTest, APooledAirplaneStartsCleanAndFliesLevelAlongTheReversedPath) {
     StartDeserted();
     const AirplanePtr airplane = ConnectClosed(0, 1);
     Fly(airplane);
     airplane->tempValues.timerToStartFlight = -1;
     At(1).DepartureAirplane();
-    const auto& flying = PoolManager::Instance->m_PoolsActiveObjects.at(Hub().prefabAirplane)
+    const auto& flying = PoolManager::Instance->m_PoolsActiveObjects.at(Hub().PrefabAirplane(*airplane->obj))
                              .at(0)
                              ->Get<ObjectInScene::Airplane>();
     EXPECT_FALSE(flying.isMove);

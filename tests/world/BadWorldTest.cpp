@@ -31,6 +31,8 @@ TEST(BadWorld, ABrokenRuleIsReportedWithItsFileEntryAndReason) {
         {"tuning.json: levelAssetsRelaxing: the list has 4 entries, not 5",
          [](WorldData& w) { w.tuning.levelAssetsRelaxing.pop_back(); }},
         {"speedReal is 0, not above 0", [](WorldData& w) { w.airplanes[3].speedReal = 0; }},
+        {"prefab \"\" does not name a model", [](WorldData& w) { w.airplanes[2].prefab.clear(); }},
+        {"prefab \"../icon\" does not name a model", [](WorldData& w) { w.airplanes[2].prefab = "../icon"; }},
         {"company.json: market: initAirplanes names the unknown type 1",
          [](WorldData& w) { w.company.market.initAirplanes[2] = 1; }},
         {"company.json: market: class 3 has a weight but no type",

@@ -19,15 +19,16 @@ void GlobeView::BuildRoad(engine::Object& object) {
     look::AddRouteLine(object);
 }
 
-void GlobeView::BuildAirplane(engine::Object& object) {
+void GlobeView::BuildAirplane(engine::Object& object, std::string_view model) {
     auto& flying = ObjectInScene::Airplane::AddTo(object);
     object.layer = layer::kAirplane;
     auto& collider = object.Add<engine::BoxCollider>();
     collider.pickRadius = look::kPickRadius;
     flying.boxCollider = collider;
 
-    look::AddAirplaneShape(*flying.bodyObject, *flying.parent, engine::kWhite);
-    look::AddAirplaneShape(*flying.bodyObjectActive, *flying.parent, look::kRoute);
+    const engine::Sprite shape = look::AirplaneShape(model);
+    look::AddAirplaneShape(*flying.bodyObject, *flying.parent, shape, engine::kWhite);
+    look::AddAirplaneShape(*flying.bodyObjectActive, *flying.parent, shape, look::kRoute);
     flying.bodyObjectActive->transform.localScale = engine::Vec3(kHighlightScale);
 }
 
@@ -47,10 +48,6 @@ void GlobeView::ColorRoad(LineRoad& road, bool active) {
 
 void GlobeView::ShowRoad(LineRoad& road, bool shown) {
     road.Owner().Get<engine::LineRenderer>().SetEnabled(shown);
-}
-
-void GlobeView::DressAirplane(ObjectInScene::Airplane& flying, int airplaneClass) {
-    look::SetAirplaneClass(flying.Owner(), airplaneClass);
 }
 
 }  // namespace airline

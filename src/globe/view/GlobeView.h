@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/Object.h"
 #include "sim/Presenter.h"
 
@@ -12,12 +14,12 @@ public:
 
     /// The templates.
     static void BuildRoad(engine::Object& object);
-    static void BuildAirplane(engine::Object& object);
+    /// An airplane of the model that an airplane type names.
+    static void BuildAirplane(engine::Object& object, std::string_view model);
 
     void DrawRoad(LineRoad& road) override;
     void ColorRoad(LineRoad& road, bool active) override;
     void ShowRoad(LineRoad& road, bool shown) override;
-    void DressAirplane(ObjectInScene::Airplane& flying, int airplaneClass) override;
 };
 
 }  // namespace airline

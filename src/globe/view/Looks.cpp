@@ -7,7 +7,9 @@ namespace airline::look {
 namespace {
 
 constexpr std::array kCityRadii{3.0f, 4.0f, 5.0f, 6.5f, 8.0f};
-constexpr std::array kAirplaneLengths{19.0f, 22.0f, 25.0f, 28.0f, 32.0f};
+/// The flying models are drawn to one scale, at this many of their pixels to a point, so that each keeps the
+/// size of its model.
+constexpr float kShapePixelsPerPoint = 4;
 
 constexpr auto kShadow = engine::Color::Hex(0x04101E, 0.32f);
 constexpr engine::Vec2 kShadowOffset{2, -4};
@@ -33,9 +35,16 @@ engine::LineRenderer& AddRouteLine(engine::Object& object) {
     return line;
 }
 
-void AddAirplaneShape(engine::Object& object, engine::Object& heading, engine::Color color) {
+engine::Sprite AirplaneShape(std::string_view model) {
+    return engine::Sprite::File(fmt::format("art/shapes/{}.svg", model));
+}
+
+void AddAirplaneShape(engine::Object& object, engine::Object& heading, engine::Sprite shape,
+                      engine::Color color) {
     const auto addLayer = [&](int sortingOrder, engine::Color tint, engine::Vec2 offset) {
         auto& layer = object.Add<engine::SpriteRenderer>();
+        layer.sprite = shape;
+        layer.size = shape.NaturalSize() / kShapePixelsPerPoint;
         layer.heading = heading;
         layer.sortingOrder = sortingOrder;
         layer.color = tint;
@@ -43,14 +52,6 @@ void AddAirplaneShape(engine::Object& object, engine::Object& heading, engine::C
     };
     addLayer(order::kAirplaneShadows, kShadow, kShadowOffset);
     addLayer(order::kAirplanes, color, {});
-}
-
-void SetAirplaneClass(engine::Object& object, int airplaneClass) {
-    const auto shape = engine::Sprite::File(fmt::format("art/shapes/class{}.svg", airplaneClass));
-    object.ForEach<engine::SpriteRenderer>([&](engine::SpriteRenderer& layer) {
-        layer.sprite = shape;
-        layer.size = engine::Vec2(kAirplaneLengths.at(airplaneClass));
-    });
 }
 
 }  // namespace airline::look

@@ -26,10 +26,11 @@ float CityRadius(int level);
 /// Adds an empty line that looks like a route.
 engine::LineRenderer& AddRouteLine(engine::Object& object);
 
-/// Adds the shape of an airplane, pointing where `heading` does, with its shadow. It shows once it has a
-/// class.
-void AddAirplaneShape(engine::Object& object, engine::Object& heading, engine::Color color);
-/// For every shape on this object and below it.
-void SetAirplaneClass(engine::Object& object, int airplaneClass);
+/// The picture of a flying model seen from above. All are drawn to one scale, so the larger models look
+/// larger.
+engine::Sprite AirplaneShape(std::string_view model);
+/// Adds the shape of an airplane, pointing where `heading` does, with its shadow.
+void AddAirplaneShape(engine::Object& object, engine::Object& heading, engine::Sprite shape,
+                      engine::Color color);
 
 }  // namespace airline::look

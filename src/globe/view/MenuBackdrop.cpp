@@ -1,5 +1,8 @@
 #include "globe/view/MenuBackdrop.h"
 
+#include <optional>
+#include <string_view>
+
 #include "engine/render/paint/Painter.h"
 #include "engine/render/world/Camera.h"
 #include "engine/scene/Time.h"
@@ -33,20 +36,21 @@ constexpr Vec2 kSaoPaulo{-23.4f, -46.5f};
 struct Service {
     Vec2 from;
     Vec2 to;
-    std::optional<int> airplaneClass;
+    /// The flying model, when an airplane flies the route.
+    std::optional<std::string_view> model;
     /// The share of the way that its airplane has flown when the menu opens.
     float start = 0;
 };
 
 constexpr std::array kServices{
-    Service{kNewYork, kLondon, 3, 0.42f},
-    Service{kLisbon, kNewYork, 3, 0.5f},
-    Service{kReykjavik, kLondon, 1, 0.3f},
-    Service{kLondon, kDubai, 4, 0.3f},
-    Service{kParis, kLagos, 3, 0.6f},
-    Service{kDakar, kMadrid, 2, 0.45f},
-    Service{kRome, kCairo, 1, 0.5f},
-    Service{kLisbon, kSaoPaulo, 3, 0.4f},
+    Service{kNewYork, kLondon, "wide_body", 0.42f},
+    Service{kLisbon, kNewYork, "wide_body", 0.5f},
+    Service{kReykjavik, kLondon, "rear_jet", 0.3f},
+    Service{kLondon, kDubai, "jumbo", 0.3f},
+    Service{kParis, kLagos, "wide_body", 0.6f},
+    Service{kDakar, kMadrid, "narrow_body", 0.45f},
+    Service{kRome, kCairo, "rear_jet", 0.5f},
+    Service{kLisbon, kSaoPaulo, "wide_body", 0.4f},
     Service{kLisbon, kLondon},
     Service{kMadrid, kRome},
     Service{kRome, kStockholm},
@@ -131,12 +135,11 @@ void AddService(engine::Object& route, const Service& service) {
     auto& line = look::AddRouteLine(route);
     for (int i = 0; i < kLinePoints; ++i)
         line.positions.push_back(PointOf(service, static_cast<float>(i) / (kLinePoints - 1)));
-    if (!service.airplaneClass) return;
+    if (!service.model) return;
 
     engine::Object& airplane = route.AddChild("Airplane");
     airplane.Add<Shuttle>(service);
-    look::AddAirplaneShape(airplane, airplane, engine::kWhite);
-    look::SetAirplaneClass(airplane, *service.airplaneClass);
+    look::AddAirplaneShape(airplane, airplane, look::AirplaneShape(*service.model), engine::kWhite);
 }
 
 }  // namespace

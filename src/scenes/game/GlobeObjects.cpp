@@ -115,7 +115,9 @@ void AddRouteBuilder(engine::Object& camera, engine::Decal& ring, const GameCont
 void AddGlobe(engine::Object& scene, GameController& hub) {
     hub.parentRoad = AddEarth(scene);
     hub.prefabRoad = {"Route", GlobeView::BuildRoad};
-    hub.prefabAirplane = {"Airplane", GlobeView::BuildAirplane};
+    for (auto& [model, prefab] : hub.prefabAirplanes) {
+        prefab = {model, [name = model](engine::Object& object) { GlobeView::BuildAirplane(object, name); }};
+    }
     for (const auto& city : hub.cities) CityMarker::AddTo(*city);
     MapTarget::AddTo(scene);
     AddRouteBuilder(AddCamera(scene), AddRangeRing(scene), hub);

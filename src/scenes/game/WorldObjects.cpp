@@ -1,5 +1,7 @@
 #include "scenes/game/WorldObjects.h"
 
+#include <ranges>
+
 #include "app/pool/PoolDataSender.h"
 #include "app/sound/MusicLevel.h"
 #include "app/sound/SoundList.h"
@@ -19,8 +21,8 @@
 namespace airline {
 namespace {
 
-/// The pool starts with this many airplanes, and grows by as many.
-constexpr int kAirplanesPerBatch = 32;
+/// The pool of each model starts with this many airplanes, and grows by as many.
+constexpr int kAirplanesPerBatch = 16;
 
 void AddCities(engine::Object& parent, GameController& hub, const std::vector<CityData>& cities) {
     for (const CityData& data : cities) {
@@ -39,7 +41,10 @@ GameController& AddWorld(engine::Object& scene, const WorldData& data) {
     hub.airplanes = data.airplanes;
     hub.parentRoad = scene.AddChild("Routes");
     hub.prefabRoad = {"Route", [](engine::Object& object) { object.Add<LineRoad>(); }};
-    hub.prefabAirplane = {"Airplane", [](engine::Object& object) { ObjectInScene::Airplane::AddTo(object); }};
+    for (const AirplanePlorvant& type : hub.airplanes) {
+        hub.prefabAirplanes.try_emplace(
+            type.prefab, type.prefab, [](engine::Object& object) { ObjectInScene::Airplane::AddTo(object); });
+    }
 
     rules.Add<TimeController>();
     rules.Add<RaitingPassangers>();
@@ -54,7 +59,10 @@ GameController& AddWorld(engine::Object& scene, const WorldData& data) {
 void AddPools(engine::Object& scene, const GameController& hub) {
     engine::Object& pools = scene.AddChild("Pools");
     pools.Add<PoolManager>();
-    pools.Add<PoolDataSender>().m_PoolData = {{.m_Prefab = hub.prefabAirplane, .m_Size = kAirplanesPerBatch}};
+    auto& pooled = pools.Add<PoolDataSender>().m_PoolData;
+    for (const engine::Template& prefab : std::views::values(hub.prefabAirplanes)) {
+        pooled.push_back({.m_Prefab = prefab, .m_Size = kAirplanesPerBatch});
+    }
 }
 
 void AddMusic(engine::Object& scene) {

@@ -46,6 +46,8 @@ struct AirplanePlorvant {
     int classFlight = 0;
     /// The worth never falls below this.
     int minCostUsed = 0;
+    /// Names the model that flies the type on the globe. Types may share one.
+    std::string prefab;
     /// Worth lost for each game hour in the air.
     float speedDownPrice = 1;
     float monthManufacture = 6;
@@ -96,6 +98,7 @@ struct AirplanePlorvant {
         field("canFlyOcean", canFlyOcean);
         field("classFlight", classFlight);
         field("minCostUsed", minCostUsed);
+        field("prefab", prefab);
         field("speedDownPrice", speedDownPrice);
         field("monthManufacture", monthManufacture);
         field("maxCostRepaire", maxCostRepaire);

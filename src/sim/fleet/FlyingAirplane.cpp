@@ -39,13 +39,12 @@ Airplane& Airplane::AddTo(engine::Object& object) {
 Airplane& Airplane::Launch(const AirplanePtr& record, engine::Vec3 position) {
     City& destination = Hub().CityAt(record->destinationCityID);
     City& origin = Hub().CityAt(record->departureCityID);
-    auto* flying = PoolManager::Instance->UseObjectFromPool<Airplane>(Hub().prefabAirplane, position,
-                                                                      engine::kNoRotation);
+    auto* flying = PoolManager::Instance->UseObjectFromPool<Airplane>(Hub().PrefabAirplane(*record->obj),
+                                                                      position, engine::kNoRotation);
     if (!flying) throw std::runtime_error("the pool has no airplane to give");
     flying->id = record->id;
     flying->destinationCity = destination;
     flying->departureCity = origin;
-    GlobePresenter::Current().DressAirplane(*flying, record->obj->classFlight);
     return *flying;
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <numeric>
 
@@ -9,6 +10,12 @@ namespace airline::world_rules {
 namespace {
 
 constexpr std::size_t kMonths = 12;
+
+/// A model's name becomes part of the path of its picture, so it may not reach out of its folder.
+bool IsModelName(std::string_view name) {
+    return !name.empty() &&
+           std::ranges::all_of(name, [](char c) { return (c >= 'a' && c <= 'z') || c == '_'; });
+}
 
 /// The level bars read both lists at the company's level and divide by the step from the level below.
 void CheckThresholds(std::string_view name, const std::vector<std::int64_t>& thresholds, std::size_t levels) {
@@ -105,6 +112,7 @@ void CheckAirplanes(const WorldData& world) {
         entry.RequirePositive("speedReal", type.speedReal);
         entry.RequirePositive("lengthFlightReal", type.lengthFlightReal);
         entry.RequirePositive("passangersSeat", type.passangersSeat);
+        entry.Require(IsModelName(type.prefab), "prefab \"{}\" does not name a model", type.prefab);
         entry.RequirePositive("daysPaying", type.leasing.daysPaying);
     }
     Entry(world_file::kAirplanes, "the list")

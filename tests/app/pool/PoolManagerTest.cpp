@@ -41,6 +41,25 @@ TEST_F(Pool, ALimitedOneTakesTheOldestCopyBack) {
     for (engine::Object* expected : {first, second, first}) EXPECT_EQ(Take(prefab), expected);
 }
 
+TEST_F(Pool, KeepsTheCopiesOfEachTemplateApart) {
+    // Made alike and named alike, but a template of its own.
+    const engine::Template twin{"plane", [](engine::Object& object) { object.Add<PooledObject>(); }};
+    pools.InitalizePools({{prefab, 1}, {twin, 1}}, false);
+    engine::Object* mine = Take(prefab);
+    engine::Object* theirs = Take(twin);
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_NE(theirs, mine);
+    EXPECT_EQ(theirs->Get<PooledObject>().PoolOwner(), twin);
+
+    EXPECT_NE(Take(prefab), nullptr);
+    EXPECT_EQ(pools.m_PoolsObjects.at(prefab).size(), 2U);
+    EXPECT_EQ(pools.m_PoolsObjects.at(twin).size(), 1U);
+    theirs->SetActive(false);
+    EXPECT_TRUE(pools.m_PoolsActiveObjects.at(twin).empty());
+    EXPECT_EQ(pools.m_PoolsActiveObjects.at(prefab).size(), 2U);
+    EXPECT_EQ(Take(twin), theirs);
+}
+
 TEST_F(Pool, OneThatCannotGrowGivesNothing) {
     const engine::Template bare("bare", [](engine::Object&) {});
     pools.InitalizePools({{prefab, 0}, {bare, 1}}, false);
