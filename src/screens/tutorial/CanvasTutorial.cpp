@@ -37,6 +37,8 @@ void CanvasTutorial::OpenCurrentObj(std::string text, bool showCloseButton, int 
     label->Show(!text.empty());
     label->SetText(std::move(text));
     btnClose->Show(showCloseButton);
+    // The row that sets the button to the right would keep its gap below the text.
+    btnClose->Parent()->Show(showCloseButton);
     indexParentText_ = indexParentText;
     anchor_ = anchor;
     gap_ = offsetY;

@@ -112,16 +112,19 @@ ui::Node LessonWindow(Tutorial& tutorial) {
 ui::Node Spotlight(CanvasTutorial& spotlight) {
     // The button goes under the text, which keeps the bubble narrow enough to stand inside a side panel.
     const ui::Node bubble =
-        ui::Row({
-                    ui::Icon("touch_app", 24).Ink(ui::color::kAccent),
-                    ui::Column({
-                                   ui::Text().Wrapped().MaxWidth(300).Bind(spotlight.label),
-                                   ui::MainButton(text::kLessonDone, [&spotlight] { spotlight.Close(); })
-                                       .Bind(spotlight.btnClose),
-                               })
-                        .Items(ui::Align::End)
-                        .Gap(ui::kGap),
-                })
+        ui::Row(
+            {
+                ui::Icon("touch_app", 24).Ink(ui::color::kAccent),
+                ui::Column({
+                               ui::Text().Wrapped().MaxWidth(300).Bind(spotlight.label),
+                               ui::Row({ui::MainButton(text::kLessonDone, [&spotlight] { spotlight.Close(); })
+                                            .Bind(spotlight.btnClose)})
+                                   .Justify(ui::Align::End),
+                           })
+                    .Items(ui::Align::Stretch)
+                    .Gap(ui::kGap),
+            })
+            .Items(ui::Align::Start)
             .Pad(ui::kGap)
             .Gap(ui::kGap)
             .Surface({ui::color::kControl, ui::kPanelRadius, ui::color::kAccent, 1})
