@@ -15,6 +15,9 @@ constexpr float kTightGap = 4;
 /// Where nothing near the target is free, the bubble may stand this much farther off at each try.
 constexpr float kFartherStep = 24;
 constexpr int kFartherSteps = 10;
+/// A bubble that only explains may hide a little of what lies around its target rather than stand so far off
+/// that it no longer reads as being about it; the scrim dims all of that while it is open.
+constexpr int kFartherStepsToExplain = 2;
 /// And it may slide along the target's side in this many steps each way, until only its corner meets it.
 constexpr int kSlideSteps = 4;
 /// Where a bubble may stand inside a large target, as parts of the room that it leaves: the middle first.
@@ -158,7 +161,8 @@ void CanvasTutorial::PlaceBubble(ui::Element& target) const {
         return hidden == 0;
     };
     std::vector<float> gaps{gap_, std::min(gap_, kTightGap)};
-    for (int step = 1; step <= kFartherSteps; ++step)
+    const int fartherSteps = btnClose->IsShown() ? kFartherStepsToExplain : kFartherSteps;
+    for (int step = 1; step <= fartherSteps; ++step)
         gaps.push_back(gap_ + static_cast<float>(step) * kFartherStep);
     // The n-th place along a side: centred, flush with either end, and then farther along each way.
     const auto slideOf = [&](Anchor side, int place) {
