@@ -103,32 +103,30 @@ TEST_F(GameUITest, ACityWinsThePointerFromAnAirplaneTakingOffFromIt) {
                                    [&](const auto& city) { return fromCity(*city) > look::kPickRadius + 2; });
     };
     HoverCards& cards = *GameUI::instance->hoverCards;
+    // Points at the airplane and clicks it: the city's card and panel, or else the airplane's, must show.
+    const auto pointAndClick = [&](bool cityWins) {
+        driver::MoveTo(pixel());
+        game.RunFrames(3);
+        EXPECT_EQ(cards.panelSmallCity->IsShown(), cityWins);
+        EXPECT_EQ(cards.panelSmallAirplane->IsShown(), !cityWins);
+        driver::ClickAt(pixel());
+        game.RunSeconds(0.5);
+        EXPECT_EQ(GameUI::instance->panelCity->IsShown(), cityWins);
+        EXPECT_EQ(GameUI::instance->panelAirplane->IsShown(), !cityWins);
+    };
 
     // Nearer to the pointer than its city is, and still within the city's reach.
     ASSERT_TRUE(game.RunUntil([&] { return fromLondon() > look::kPickRadius / 2; }));
     TimeController::instance->speed = 0;
     ASSERT_LT(fromLondon(), look::kPickRadius);
-    driver::MoveTo(pixel());
-    game.RunFrames(3);
-    EXPECT_TRUE(cards.panelSmallCity->IsShown());
-    EXPECT_FALSE(cards.panelSmallAirplane->IsShown());
-    driver::ClickAt(pixel());
-    game.RunSeconds(0.5);
-    EXPECT_TRUE(GameUI::instance->panelCity->IsShown());
-    EXPECT_FALSE(GameUI::instance->panelAirplane->IsShown());
+    pointAndClick(true);
     driver::Press(Key::Escape);
     game.RunSeconds(0.5);
 
     TimeController::instance->speed = 1;
     ASSERT_TRUE(game.RunUntil(isClearOfCities));
     TimeController::instance->speed = 0;
-    driver::MoveTo(pixel());
-    game.RunFrames(3);
-    EXPECT_FALSE(cards.panelSmallCity->IsShown());
-    EXPECT_TRUE(cards.panelSmallAirplane->IsShown());
-    driver::ClickAt(pixel());
-    game.RunSeconds(0.5);
-    EXPECT_TRUE(GameUI::instance->panelAirplane->IsShown());
+    pointAndClick(false);
 }
 
 /// Where a city shows on the globe, when the globe does not hide it from the camera.
