@@ -50,11 +50,12 @@ std::optional<Finding> TakeUntold() {
 
 }  // namespace
 
-void DamagedSave::KeepCopy(Extent extent) {
+bool DamagedSave::KeepCopy(Extent extent) {
     fs::path copy;
     engine::Guarded([&] { copy = CopyAside(PlayerSaveFile::saveFile()); });
     const std::scoped_lock lock(findingMutex);
     if (!finding || finding->copy != copy) finding = {extent, copy};
+    return !copy.empty();
 }
 
 void DamagedSave::TellPlayer() {

@@ -7,8 +7,8 @@ struct DamagedSave {
     enum class Extent { WholeFile, SomeRecords };
 
     /// Copies the save file to "save.sav.damaged-<n>", unless one of those has the same content already.
-    /// For any thread; a worker calls it outside the world lock. It does not throw.
-    static void KeepCopy(Extent extent = Extent::SomeRecords);
+    /// For any thread; a worker calls it outside the world lock. It does not throw. Whether a copy is kept.
+    static bool KeepCopy(Extent extent = Extent::SomeRecords);
 
     /// Opens the message box when there is damage that the player has not been told of. Main thread only.
     static void TellPlayer();

@@ -21,6 +21,7 @@ const engine::StaticReset reset([] {
     PlayerSaveFile::saveStateCache = PlayerSaveFile::SaveState::Waiting;
     PlayerSaveFile::isRunning = false;
     PlayerSaveFile::hasFailed = false;
+    PlayerSaveFile::isSetAside = false;
     PlayerSaveFile::thread = {};
     PlayerSaveFile::_actionSave = nullptr;
     PlayerSaveFile::_actionCallback = nullptr;
@@ -58,8 +59,9 @@ void PlayerSaveFile::LoadFile() {
         DataPlayer record = ReadRecord();
         const std::scoped_lock storeLock(storeMutex);
         std::swap(dataPlayer, record);
+        isSetAside = false;
     } catch (const std::runtime_error&) {
-        DamagedSave::KeepCopy(DamagedSave::Extent::WholeFile);
+        isSetAside = DamagedSave::KeepCopy(DamagedSave::Extent::WholeFile);
         throw;
     }
 }
@@ -67,18 +69,20 @@ void PlayerSaveFile::LoadFile() {
 void PlayerSaveFile::SaveFile() {
     const std::scoped_lock lock(fileMutex);
     WriteRecord(Snapshot());
+    isSetAside = false;
 }
 
 void PlayerSaveFile::SaveKeys(std::span<const std::string_view> keys) {
     const std::scoped_lock lock(fileMutex);
     DataPlayer current = Snapshot();
-    DataPlayer saved = engine::FileExists(saveFile()) ? ReadRecord() : DataPlayer();
+    DataPlayer saved = engine::FileExists(saveFile()) && !isSetAside ? ReadRecord() : DataPlayer();
     for (const std::string_view key : keys) {
         CopyPair(key, Ints(current), Ints(saved));
         CopyPair(key, Floats(current), Floats(saved));
         CopyPair(key, Texts(current), Texts(saved));
     }
     WriteRecord(saved);
+    isSetAside = false;
 }
 
 DataPlayer PlayerSaveFile::Snapshot() {

@@ -29,6 +29,9 @@ struct PlayerSaveFile {
     static inline std::atomic<bool> isRunning = false;
     /// Whether the last save went wrong. It is set before the state becomes Saved.
     static inline std::atomic<bool> hasFailed = false;
+    /// Whether the file could not be read and a copy of it has been kept: it is then replaced whole, and
+    /// never read again.
+    static inline std::atomic<bool> isSetAside = false;
 
     static inline engine::WorkerHandle thread;
     static inline std::function<engine::Routine()> _actionSave;
@@ -45,7 +48,8 @@ struct PlayerSaveFile {
     static void LoadFile();
     /// Throws when the file cannot be written, and then leaves the previous one whole.
     static void SaveFile();
-    /// Brings just these keys up to date in the file, leaving the game in it as it was saved.
+    /// Brings just these keys up to date in the file, leaving the game in it as it was saved. A file that has
+    /// been set aside gives way to one that holds these keys alone.
     static void SaveKeys(std::span<const std::string_view> keys);
 
     /// A copy of the record that shares its texts.

@@ -9,8 +9,10 @@
 #include "app/sound/MusicLevel.h"
 #include "app/text/Keys.h"
 #include "app/text/LocalizationManager.h"
+#include "app/widgets/Popup.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Scenes.h"
 #include "screens/game/GameUI.h"
 #include "screens/pause/PauseMenu.h"
@@ -103,6 +105,23 @@ TEST_F(SettingsPanel, SilenceSurvivesARestartAndTheSavedGameIsNotTouched) {
     EXPECT_EQ(engine::Use<engine::AudioMixer>().Gain(), 0);
     EXPECT_EQ(Menu::instance->music->volume, 0);
     EXPECT_EQ(PlayerSave::GetInt("game_year"), 2020);
+}
+
+// The damaged file has been copied aside, so the settings go into a fresh file rather than being lost.
+TEST_F(SettingsPanel, ALanguageChosenBesideADamagedSaveOutlivesIt) {
+    engine::WriteFile(PlayerSaveFile::saveFile(), "junk");
+    Boot();
+    ASSERT_TRUE(Popup::isActive());
+    Popup::Close();
+    game.RunSeconds(0.5);
+    driver::Click("Settings");
+    driver::Click("Deutsch");
+    Settings::KeepForNextRun();
+
+    Boot();
+    EXPECT_EQ(LocalizationManager::lang, "DE_de");
+    EXPECT_FALSE(Popup::isActive());
+    EXPECT_EQ(engine::ReadFile(PlayerSaveFile::saveFile().string() + ".damaged-1"), "junk");
 }
 
 TEST(SettingsInTheGame, TheMusicSliderReachesTheMusicThatPlays) {
