@@ -48,7 +48,8 @@ finish_clicks() {
     for pid in $watcher $clickers; do wait "$pid" || true; done
 }
 
-# Starts the program and continues the saved game. Whatever was saved must load without damage.
+# Starts the program and continues the saved game. Whatever was saved must load without damage, and the
+# draft that the last kill left must be gone with the start.
 continue_game() {
     start
     until logged "FINISH"; do
@@ -60,6 +61,10 @@ continue_game() {
         logged "finish load my airplane" || xdotool mousemove $continue_game click 1
         sleep 0.2
     done
+    if ls "$home/airline" | grep -q '\.tmp$'; then
+        echo "The start left the draft of a killed save." >&2
+        exit 1
+    fi
     sleep 0.5
 }
 
@@ -114,7 +119,7 @@ play() {
         left=$((left - 1))
     done
 
-    # The last kill's save, and then a clean save that clears the drafts that the kills left.
+    # The last kill's save, and then a clean save.
     continue_game
     start_saving
     finish_clicks

@@ -53,6 +53,11 @@ void PlayerSaveFile::Init(const std::function<void()>& eventLogin) {
 }
 
 void PlayerSaveFile::LoadFile() {
+    // Otherwise the draft of a run killed while it saved would lie there until the next save.
+    engine::Guarded([] {
+        const std::scoped_lock fileLock(fileMutex);
+        engine::RemoveAbandonedDrafts(saveFile());
+    });
     if (!engine::FileExists(saveFile())) return engine::log::Info("save game couldn't be found!");
     try {
         const std::scoped_lock fileLock(fileMutex);

@@ -37,17 +37,23 @@ struct OpenFile {
     const int descriptor;
 };
 
-/// A program that is killed while it writes leaves its half-written file behind, and a save is large.
-void RemoveAbandonedDrafts(const fs::path& path) {
-    for (const fs::path& draft : ListFiles(path.parent_path(), ".tmp")) {
-        const fs::path name = draft.stem();
-        if (name.stem() != path.filename() || !name.has_extension()) continue;
-        const auto writer = ParseNumber<pid_t>(name.extension().string().substr(1));
-        if (writer && ::kill(*writer, 0) != 0 && errno == ESRCH) ::unlink(draft.c_str());
-    }
+/// The process id keeps two running copies of the program out of each other's half-written file.
+std::string DraftName(const fs::path& path, pid_t writer) {
+    return fmt::format("{}.{}.tmp", path.filename().string(), writer);
 }
 
 }  // namespace
+
+void RemoveAbandonedDrafts(const fs::path& path) {
+    for (const fs::path& draft : ListFiles(path.parent_path(), ".tmp")) {
+        const fs::path name = draft.stem();
+        if (!name.has_extension()) continue;
+        const auto writer = ParseNumber<pid_t>(name.extension().string().substr(1));
+        // Only the very name that a writer gives: a file that merely looks like one is not ours to remove.
+        const bool isDraft = writer && *writer > 0 && draft.filename() == DraftName(path, *writer);
+        if (isDraft && ::kill(*writer, 0) != 0 && errno == ESRCH) ::unlink(draft.c_str());
+    }
+}
 
 AtomicFile::AtomicFile(const fs::path& path) : path_(fs::absolute(path)) {
     std::error_code error;
@@ -55,8 +61,7 @@ AtomicFile::AtomicFile(const fs::path& path) : path_(fs::absolute(path)) {
     if (error) Fail("make the folder of", path_, error.value());
     RemoveAbandonedDrafts(path_);
 
-    // The process id keeps two running copies of the program out of each other's half-written file.
-    temporary_ = fmt::format("{}.{}.tmp", path_.string(), ::getpid());
+    temporary_ = path_.parent_path() / DraftName(path_, ::getpid());
     descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
     if (descriptor_ < 0) Fail("write", path_);
 }

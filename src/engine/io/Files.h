@@ -34,6 +34,10 @@ private:
     bool committed_ = false;
 };
 
+/// Removes the temporary files that AtomicFiles of `path` left when their program was killed while it wrote,
+/// and a save is large. Those of a program that still runs stay, and so does every other file.
+void RemoveAbandonedDrafts(const std::filesystem::path& path);
+
 /// The whole content of a file. Throws FileError.
 std::string ReadFile(const std::filesystem::path& path);
 

@@ -79,6 +79,32 @@ TEST(PlayerSave, ReadsADamagedFileOnce) {
     EXPECT_THAT(PlayerSaveFile::dataPlayer._int, ElementsAre(1, 2));
 }
 
+// A run killed while it saved leaves a draft as large as the save; the next start clears it.
+TEST(PlayerSave, ClearsTheDraftsOfEndedRunsAsItStarts) {
+    const HeadlessGame game;
+    const std::filesystem::path folder = PlayerSaveFile::saveFile().parent_path();
+    const std::string file = PlayerSaveFile::saveFile().string();
+    const engine::AtomicFile underWay(PlayerSaveFile::saveFile());
+    // Above the largest process id that the system can give.
+    const std::string ended = std::to_string((1 << 22) + 1);
+    const std::vector<std::string> kept = {fmt::format("{}.{}.tmp", file, ::getpid()),
+                                           file + ".damaged-1",
+                                           file + ".x" + ended + ".tmp",
+                                           file + ".0" + ended + ".tmp",
+                                           file + ". " + ended + ".tmp",
+                                           file + ".-" + ended + ".tmp",
+                                           file + "." + ended + ".tmp.old",
+                                           (folder / "other.sav.").string() + ended + ".tmp",
+                                           (folder / "notes.tmp").string()};
+    for (const std::string& other : kept | std::views::drop(1)) engine::WriteFile(other, "kept");
+    engine::WriteFile(file + "." + ended + ".tmp", "half");
+
+    PlayerSave::Load();
+    std::vector<std::string> left;
+    for (const auto& path : engine::ListFiles(folder)) left.push_back(path.string());
+    EXPECT_THAT(left, testing::UnorderedElementsAreArray(kept));
+}
+
 /// Makes the disk look full beyond a few bytes.
 class FullDisk {
 public:
