@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string_view>
+#include <utility>
 
 /// The save keys that outlast a new game. A float that reads 0 has never been set.
 namespace airline::setting {
@@ -25,5 +27,34 @@ inline constexpr std::string_view kLanguageIndex = "lang_index";
 inline constexpr std::string_view kRelaxingMode = "relaxing_mode";
 /// Whole minutes, as a text.
 inline constexpr std::string_view kPlayTime = "play_time";
+
+/// What the settings panel's slider of a float setting can set, and where it stands at first.
+struct Range {
+    float lowest;
+    float highest;
+    float usual = 1;
+};
+
+/// The volume's lowest value is silent, and yet not the 0 that means "never set".
+inline constexpr Range kVolumeRange{0.0001f, 1};
+inline constexpr Range kMusicVolumeRange{0, 1};
+/// The camera's speeds, as shares of their usual values.
+inline constexpr float kSlowest = 0.2f;
+inline constexpr float kFastest = 3;
+inline constexpr Range kRotationSpeedRange{kSlowest * kUsualRotationSpeed, kFastest* kUsualRotationSpeed,
+                                           kUsualRotationSpeed};
+inline constexpr Range kRollSpeedRange{kSlowest, kFastest};
+inline constexpr Range kZoomSpeedRange{kSlowest, kFastest};
+inline constexpr Range kCursorSpeedRange{160, 800, 160};
+
+/// A float setting beyond its range has been edited by hand, and reads as the usual value.
+inline constexpr std::array<std::pair<std::string_view, Range>, 6> kFloatSettings = {{
+    {kVolume, kVolumeRange},
+    {kMusicVolume, kMusicVolumeRange},
+    {kRotationSpeed, kRotationSpeedRange},
+    {kRollSpeed, kRollSpeedRange},
+    {kZoomSpeed, kZoomSpeedRange},
+    {kCursorSpeed, kCursorSpeedRange},
+}};
 
 }  // namespace airline::setting

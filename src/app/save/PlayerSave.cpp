@@ -1,5 +1,6 @@
 #include "app/save/PlayerSave.h"
 
+#include "app/SettingKeys.h"
 #include "app/save/PlayerSaveFile.h"
 #include "app/save/SaveCanvas.h"
 #include "app/save/Table.h"
@@ -25,6 +26,18 @@ struct Locked {
     std::scoped_lock<std::mutex> lock{PlayerSaveFile::storeMutex};
     DataPlayer& record = PlayerSaveFile::dataPlayer;
 };
+
+/// A hand-edited file may hold what no slider can set: with a zoom speed that is not a number the wheel stops
+/// zooming, and a huge volume gives a gain without bound.
+void ResetUnsoundSettings() {
+    for (const auto& [key, range] : setting::kFloatSettings) {
+        const float value = PlayerSave::GetFloat(key);
+        // 0 has never been set, and the setting's owner stores its usual value when it first needs it.
+        if (value == 0 || (value >= range.lowest && value <= range.highest)) continue;
+        engine::log::Warning("The setting {} cannot be {}, and is {} again", key, value, range.usual);
+        PlayerSave::SetFloat(key, range.usual);
+    }
+}
 
 }  // namespace
 
@@ -92,6 +105,7 @@ void PlayerSave::Load() {
         isLoad = true;
         throw;
     }
+    ResetUnsoundSettings();
     isLoad = true;
 }
 

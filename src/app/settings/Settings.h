@@ -19,9 +19,6 @@ public:
     /// The buttons for "off" and "on". The current choice is the one that cannot be pressed.
     using Switch = std::array<engine::Handle<ui::Button>, 2>;
 
-    /// The volume slider's lowest value. It is silent, and yet not the 0 that means "never set".
-    static constexpr float kSilentVolume = 0.0001f;
-
     engine::Handle<ui::Slider> sliderMusic, sliderVolume, sliderSpeedXY, sliderSpeedZ, sliderZoom,
         sliderSpeedCursor;
     engine::Handle<engine::AudioSource> music;

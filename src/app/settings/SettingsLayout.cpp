@@ -10,21 +10,16 @@ namespace airline {
 namespace {
 
 constexpr float kNameWidth = 180;
-constexpr float kSlowest = 0.2f;
-constexpr float kFastest = 3;
-constexpr float kTurn = setting::kUsualRotationSpeed;
-constexpr float kSlowestCursor = 160;
-constexpr float kFastestCursor = 800;
 
 ui::Node Line(const char* key, ui::Node control) {
     return ui::Row({ui::Word(key).Wrapped(2).Width(kNameWidth), std::move(control.Grow())});
 }
 
-ui::Node SliderLine(const char* key, float min, float max, ui::Ref<ui::Slider>& slider, ui::Action onChange,
-                    float usual = 1) {
-    return Line(key, ui::Range(min, max, std::max(min, usual), [onChange = std::move(onChange)](float) {
-                         onChange();
-                     }).Bind(slider));
+ui::Node SliderLine(const char* key, setting::Range range, ui::Ref<ui::Slider>& slider, ui::Action onChange) {
+    return Line(key,
+                ui::Range(range.lowest, range.highest, range.usual, [onChange = std::move(onChange)](float) {
+                    onChange();
+                }).Bind(slider));
 }
 
 ui::Node SwitchLine(const char* key, ui::Node off, ui::Node on, Settings::Switch& buttons,
@@ -39,19 +34,19 @@ ui::Node SwitchLine(const char* key, ui::Node off, ui::Node on, Settings::Switch
 ui::Node Sliders(Settings& panel) {
     return ui::Column({
         ui::Caption(text::kSettingsSound),
-        SliderLine(text::kSettingsVolume, Settings::kSilentVolume, 1, panel.sliderVolume,
+        SliderLine(text::kSettingsVolume, setting::kVolumeRange, panel.sliderVolume,
                    [&panel] { panel.SetVolume(); }),
-        SliderLine(text::kSettingsMusic, 0, 1, panel.sliderMusic, [&panel] { panel.SetMusic(); }),
+        SliderLine(text::kSettingsMusic, setting::kMusicVolumeRange, panel.sliderMusic,
+                   [&panel] { panel.SetMusic(); }),
         ui::Stack().Height(ui::kGap),
         ui::Caption(text::kSettingsControls),
-        SliderLine(
-            text::kSettingsRotationSpeed, kSlowest * kTurn, kFastest * kTurn, panel.sliderSpeedXY,
-            [&panel] { panel.SetSpeedXY(); }, kTurn),
-        SliderLine(text::kSettingsRollSpeed, kSlowest, kFastest, panel.sliderSpeedZ,
+        SliderLine(text::kSettingsRotationSpeed, setting::kRotationSpeedRange, panel.sliderSpeedXY,
+                   [&panel] { panel.SetSpeedXY(); }),
+        SliderLine(text::kSettingsRollSpeed, setting::kRollSpeedRange, panel.sliderSpeedZ,
                    [&panel] { panel.SetSpeedZ(); }),
-        SliderLine(text::kSettingsZoomSpeed, kSlowest, kFastest, panel.sliderZoom,
+        SliderLine(text::kSettingsZoomSpeed, setting::kZoomSpeedRange, panel.sliderZoom,
                    [&panel] { panel.SetZoom(); }),
-        SliderLine(text::kSettingsCursorSpeed, kSlowestCursor, kFastestCursor, panel.sliderSpeedCursor,
+        SliderLine(text::kSettingsCursorSpeed, setting::kCursorSpeedRange, panel.sliderSpeedCursor,
                    [&panel] { panel.SetSpeedCursor(); }),
     });
 }

@@ -15,7 +15,6 @@
 namespace airline {
 namespace {
 
-constexpr float kDefaultCursorSpeed = 160;
 constexpr float kCursorSize = 32;
 constexpr int kSmallScreenWidth = 1280;
 constexpr float kSmallScreenScale = 0.7f;
@@ -57,7 +56,7 @@ void CheckUIRaycast::Start() {
     posY = std::floor(screen.Size().y / 2);
     SetCursorPosition({posX, posY});
     if (PlayerSave::GetFloat(setting::kCursorSpeed) == 0)
-        PlayerSave::SetFloat(setting::kCursorSpeed, kDefaultCursorSpeed);
+        PlayerSave::SetFloat(setting::kCursorSpeed, setting::kCursorSpeedRange.usual);
 }
 
 bool CheckUIRaycast::isRaycastToUI() {

@@ -105,6 +105,51 @@ TEST(PlayerSave, ClearsTheDraftsOfEndedRunsAsItStarts) {
     EXPECT_THAT(left, testing::UnorderedElementsAreArray(kept));
 }
 
+// A hand-edited file may hold what no slider can set: with a zoom speed that is not a number the wheel stops,
+// with a huge volume the gain knows no bound.
+TEST(PlayerSave, ReadsAFloatSettingThatNoSliderCanSetAsItsUsualValue) {
+    HeadlessGame game;
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    struct Case {
+        const char* key;
+        float stored;
+        float read;
+    };
+    const Case cases[] = {
+        {"Volume", kLargest, 1},
+        {"Volume", 0.0001f, 0.0001f},
+        {"Volume", 0, 0},
+        {"Volume", -0.5f, 1},
+        {"VolumeMusic", kNaN, 1},
+        {"VolumeMusic", 0, 0},
+        {"VolumeMusic", 1.01f, 1},
+        {"speedXY", -kInfinity, 4},
+        {"speedXY", 12, 12},
+        {"speedXY", 0.8f, 0.8f},
+        {"speedXY", 0.5f, 4},
+        {"speedZ", kInfinity, 1},
+        {"speedZ", 2.5f, 2.5f},
+        {"zoom", kNaN, 1},
+        {"zoom", 3, 3},
+        {"zoom", 3.5f, 1},
+        {"speed_cursor", 800, 800},
+        {"speed_cursor", 1e9f, 160},
+        {"speed_cursor", 100, 160},
+    };
+    for (const auto& [key, stored, read] : cases) {
+        game.log.Clear();
+        PlayerSave::SetFloat(key, stored);
+        PlayerSaveFile::SaveFile();
+        PlayerSave::isLoad = false;
+        PlayerSave::Load();
+        EXPECT_EQ(PlayerSave::GetFloat(key), read) << key << " " << stored;
+        EXPECT_EQ(game.log.Lines(engine::log::Level::Warning).size(), read == stored ? 0 : 1)
+            << key << " " << stored;
+    }
+}
+
 /// Makes the disk look full beyond a few bytes.
 class FullDisk {
 public:
