@@ -166,6 +166,38 @@ TEST_F(CloudSaveTest, EveryBadAnswerEndsInAMessage) {
     EXPECT_EQ(BodyOf("/elsewhere"), "never sent");
 }
 
+// What the window showed before may be stale, or fit another state of the login.
+TEST_F(CloudSaveTest, StatusThatFailsShowsTheStartThatFitsTheLogin) {
+    const auto expectStart = [this](bool isLoggedIn) {
+        ASSERT_TRUE(game.RunUntil([&] { return window->btnInfoOk->IsRunning(); }));
+        EXPECT_THAT(window->textInfo->Text(), HasSubstr("could not be reached"));
+        EXPECT_EQ(window->panelStart->IsShown(), !isLoggedIn);
+        EXPECT_EQ(window->panelMain->IsShown(), isLoggedIn);
+        if (!isLoggedIn) return;
+        EXPECT_EQ(window->mainEmail->Text(), "");
+        EXPECT_FALSE(window->btnLoadSave->IsInteractable());
+    };
+    const std::string token =
+        peer.AddAccount(kEmail, kPassword, kTheirPlayTime, Archive("save.sav", SaveWithMoney("1")));
+    OpenWindow();
+    LogIn();
+    ASSERT_TRUE(window->btnLoadSave->IsInteractable());
+    window->Close();
+    peer.Misbehave("get/", {.body = "<html>Bad gateway</html>", .status = 502});
+    driver::Click("Cloud save");
+    expectStart(true);
+
+    for (const bool isLoggedIn : {true, false}) {
+        game.Restart();
+        game.BootToMenu();
+        auto& owner = game.GetEngine().Root().AddChild().Add<engine::Component>();
+        if (isLoggedIn) engine::Use<LoginToken>().Store(owner, token);
+        driver::Click("Cloud save");
+        game.GetEngine().Root().ForEach<CloudSaveUI>([this](CloudSaveUI& found) { window = found; });
+        expectStart(isLoggedIn);
+    }
+}
+
 TEST_F(CloudSaveTest, BadDownloadLeavesTheLocalSaveAsItWas) {
     const std::string theirs = SaveWithMoney("1");
     const std::string good = Archive("save.sav", theirs);

@@ -75,12 +75,14 @@ engine::Routine CloudSaveUI::_Start() {
     co_await engine::Use<LoginToken>().Load(this);
     Reply reply;
     co_await Ask(cloud::StatusRequest(CloudSave::TOKEN()), &reply);
-    if (!reply) co_return;
-    if (loading->IsShown()) panelInfo->Hide();
+    // With no answer, what the window showed before may be stale: a logged-in player gets the account
+    // without its figures or download, beside the message.
+    const bool isLoggedIn = reply ? reply->IsSuccessful() : !CloudSave::TOKEN().empty();
+    if (reply && loading->IsShown()) panelInfo->Hide();
     panelVerification->Hide();
-    panelStart->Show(!reply->IsSuccessful());
-    panelMain->Show(reply->IsSuccessful());
-    if (reply->IsSuccessful()) ShowAccount(reply->data.value_or(cloud::Data()));
+    panelStart->Show(!isLoggedIn);
+    panelMain->Show(isLoggedIn);
+    if (isLoggedIn) ShowAccount(reply ? reply->data.value_or(cloud::Data()) : cloud::Data());
 }
 
 void CloudSaveUI::ShowAccount(const cloud::Data& data) {
