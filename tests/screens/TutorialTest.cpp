@@ -1,4 +1,5 @@
 #include "app/save/PlayerSaveFile.h"
+#include "app/text/Keys.h"
 #include "app/text/LocalizationManager.h"
 #include "engine/render/world/Camera.h"
 #include "engine/ui/EventSystem.h"
@@ -152,26 +153,58 @@ TEST_F(TutorialTest, LessonGoesOnAfterASaveAndALoadAtEveryStep) {
     EXPECT_EQ(Step(), LessonGuide::kFinished);
 }
 
-TEST_F(TutorialTest, EscapeLeavesALessonAsItIs) {
+TEST_F(TutorialTest, EscapeLeavesALessonAsItIsAndABubbleAsItsButtonWould) {
     const auto pressBack = [this] {
         driver::Press(engine::Key::Escape);
         driver::Press(engine::PadButton::Cancel);
         game.RunFrames(2);
     };
+    const auto expectBubble = [](const char* key) {
+        EXPECT_TRUE(Spotlight().IsOpen());
+        EXPECT_EQ(Spotlight().label->Text(), LocalizationManager::GetWord(key));
+    };
     pressBack();
     EXPECT_TRUE(Tutorial::instance->panel->IsShown());
     ReadLesson();
-    ASSERT_TRUE(Spotlight().IsOpen());
-    driver::Press(engine::Key::Escape);
-    EXPECT_FALSE(Spotlight().IsOpen());
+    pressBack();
+    expectBubble(text::kLessonOpenMarket);
 
-    Open(MainPanel::Market);
+    driver::Click(GameUI::instance->RailButton(MainPanel::Market));
+    game.RunFrames(2);
     ASSERT_TRUE(Tutorial::instance->panel->IsShown());
     pressBack();
     EXPECT_TRUE(Tutorial::instance->panel->IsShown());
     EXPECT_EQ(Step(), LessonGuide::kUnseen);
     ReadLesson();
     EXPECT_EQ(Step(), LessonGuide::kBuying);
+    pressBack();
+    expectBubble(text::kBubbleOffer);
+
+    ASSERT_TRUE(Obey());
+    expectBubble(text::kBubbleYear);
+    driver::Press(engine::Key::Escape);
+    expectBubble(text::kBubbleClass);
+    driver::Press(engine::PadButton::Cancel);
+    expectBubble(text::kBubbleBuy);
+    pressBack();
+    expectBubble(text::kBubbleBuy);
+    EXPECT_TRUE(AirplanePanel::instance->panelAirplane->IsShown());
+    while (Obey()) ASSERT_LT(bubbles, 30);
+    EXPECT_EQ(Step(), LessonGuide::kFinished);
+}
+
+TEST_F(TutorialTest, ThePanelShortcutClosesNoDetailsUnderABubble) {
+    driver::Click("Skip");
+    GameUI::instance->OpenPanelAirplane(Hub().shopAirplanes.at(0), true);
+    Spotlight().OpenChain(
+        {{text::kBubbleYear, CanvasTutorial::Fixed(AirplanePanel::instance->btnBuyAirplane)}});
+    GameUI::instance->KeyboardControl();
+    EXPECT_TRUE(AirplanePanel::instance->panelAirplane->IsShown());
+    EXPECT_TRUE(Spotlight().IsOpen());
+
+    Spotlight().Dismiss();
+    GameUI::instance->KeyboardControl();
+    EXPECT_FALSE(AirplanePanel::instance->panelAirplane->IsShown());
 }
 
 TEST_F(TutorialTest, BubbleAfterALessonStandsUnderWhatItShows) {

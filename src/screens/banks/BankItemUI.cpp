@@ -41,8 +41,7 @@ void BankItemUI::SetTerms(Money taken) const {
 }
 
 void BankItemUI::BtnTake() const {
-    Banks::instance->Take(bank);
-    banks->BntOpen();
+    banks->TakeOffer(bank);
 }
 
 void BankItemUI::BtnRepayTheLoan() const {

@@ -3,11 +3,18 @@
 #include "app/sound/SoundManager.h"
 #include "company/banks/Banks.h"
 #include "company/books/MyCompany.h"
+#include "engine/scene/Time.h"
 #include "screens/banks/BankItemUI.h"
 #include "screens/common/ListPage.h"
 #include "sim/Lists.h"
 
 namespace airline {
+namespace {
+
+/// The longest time between the two clicks of a double click, as desktops have it by default.
+constexpr double kDoubleClickSeconds = 0.5;
+
+}  // namespace
 
 void BanksPanel::Start() {
     MyCompany::instance->refreshed.Connect(*this, [this](const MyCompany::Standing&) {
@@ -18,6 +25,13 @@ void BanksPanel::Start() {
 void BanksPanel::BntOpen() {
     panel->Show();
     OpenPage(kOffers);
+}
+
+void BanksPanel::TakeOffer(const BankItemPtr& offer) {
+    if (engine::Time::Real() - takenAt_ < kDoubleClickSeconds) return;
+    takenAt_ = engine::Time::Real();
+    Banks::instance->Take(offer);
+    BntOpen();
 }
 
 void BanksPanel::OpenPage(int page) {

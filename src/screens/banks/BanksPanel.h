@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <vector>
 
+#include "company/banks/BankItem.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Ui.h"
 
@@ -30,6 +32,8 @@ public:
     void BntOpen();
     void Close() const { panel->Hide(); }
     void OpenPage(int page);
+    /// Takes nothing for a double click's second click, which finds the next offer slid under the pointer.
+    void TakeOffer(const BankItemPtr& offer);
 
 private:
     void Awake() override { instance = this; }
@@ -37,6 +41,9 @@ private:
 
     /// The game runs on behind the panel, so what can be taken or repaid changes.
     void RefillRows();
+
+    /// In real time, which goes on while the game is paused.
+    double takenAt_ = -std::numeric_limits<double>::infinity();
 };
 
 void BuildBanks(GameUI& screen, const ScreenLayers& layers);

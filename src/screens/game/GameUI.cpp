@@ -7,6 +7,7 @@
 #include "globe/pointer/CursourPointer.h"
 #include "screens/hover/HoverCards.h"
 #include "screens/pause/PauseMenu.h"
+#include "screens/tutorial/CanvasTutorial.h"
 #include "sim/GameController.h"
 #include "sim/Presenter.h"
 
@@ -83,6 +84,8 @@ void GameUI::KeyboardControl() {
 }
 
 void GameUI::CloseDetails() {
+    // A bubble of the lessons may stand on any of them, and its lesson would lose its place.
+    if (CanvasTutorial::instance->IsOpen()) return;
     const bool cityIsOpen = IsShown(panelCity);
     if (!cityIsOpen && !IsShown(panelAirplane)) CloseRouteDetails();
     if (!cityIsOpen && IsShown(panelAirplane)) CloseAirplaneDetails();

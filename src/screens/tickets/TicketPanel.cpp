@@ -1,5 +1,7 @@
 #include "screens/tickets/TicketPanel.h"
 
+#include <cctype>
+
 #include "app/sound/SoundManager.h"
 #include "app/text/Keys.h"
 #include "app/text/LocalizationManager.h"
@@ -15,6 +17,16 @@ namespace {
 
 constexpr float kLowestSliderPrice = 10;
 constexpr float kHighestSliderMultiple = 5;
+/// A price is a float, which holds every whole number up to this one exactly, and a larger one only roughly.
+constexpr int kLargestTypedPrice = 1 << 24;
+
+/// Whether the text is a whole number, however large.
+bool IsWholeNumber(std::string_view text) {
+    text = engine::Trim(text);
+    if (text.starts_with('-')) text.remove_prefix(1);
+    return !text.empty() &&
+           std::ranges::all_of(text, [](unsigned char digit) { return std::isdigit(digit); });
+}
 
 std::string PriceRow(std::string_view key, float price) {
     return LocalizationManager::GetWord(key) + " - " + StringExtensions::ToUSD(price);
@@ -43,6 +55,7 @@ void TicketPanel::Fill(Direction& direction, City& from, City& to) {
         direction.sliderTicket->SetValue(std::trunc(ticket.previewPrice));
         direction.inputTicket->SetText(Format(direction.sliderTicket->Value()));
     });
+    direction.shown = direction.inputTicket->Text();
 }
 
 void TicketPanel::SetPrice(const Direction& direction, float price) {
@@ -50,11 +63,12 @@ void TicketPanel::SetPrice(const Direction& direction, float price) {
     direction.ticketsCurrent->SetText(PriceRow(text::kYourPrice, price));
 }
 
-void TicketPanel::OnSlid(const Direction& direction) {
+void TicketPanel::OnSlid(Direction& direction) {
     if (isFilling_) return;
     const float price = direction.sliderTicket->Value();
     SetPrice(direction, price);
     Quietly([&] { direction.inputTicket->SetText(Format(price)); });
+    direction.shown = direction.inputTicket->Text();
 }
 
 void TicketPanel::OnTyped(std::size_t index) {
@@ -64,9 +78,17 @@ void TicketPanel::OnTyped(std::size_t index) {
 // A typed price counts even where the slider cannot reach it.
 engine::Routine TicketPanel::_ApplyTyped(std::size_t index, std::string typed) {
     co_await engine::EndOfFrame();
+    if (!panelTickets->IsShown()) co_return;
+    Direction& direction = directions.at(index);
     const std::optional<int> number = engine::ParseNumber<int>(typed);
-    if (!number || !panelTickets->IsShown()) co_return;
-    const Direction& direction = directions.at(index);
+    const bool isPrice = number && *number >= -kLargestTypedPrice && *number <= kLargestTypedPrice;
+    if (!isPrice && IsWholeNumber(typed)) {
+        // One too large to be a price would leave the field showing what the price is not.
+        Quietly([&] { direction.inputTicket->SetText(direction.shown); });
+        co_return;
+    }
+    direction.shown = std::move(typed);
+    if (!isPrice) co_return;
     const auto price = static_cast<float>(*number);
     SetPrice(direction, price);
     Quietly([&] { direction.sliderTicket->SetValue(price); });

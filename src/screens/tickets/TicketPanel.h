@@ -18,6 +18,9 @@ public:
         ui::Ref<ui::TextField> inputTicket;
         /// The id of the city that it leaves from, which is its ticket's key.
         int from = 0;
+        /// What the field showed before the player's last change, which a number too large to be a price
+        /// undoes.
+        std::string shown;
     };
 
     ui::Ref<> panelTickets;
@@ -35,7 +38,7 @@ public:
 private:
     void Fill(Direction& direction, City& from, City& to);
     void SetPrice(const Direction& direction, float price);
-    void OnSlid(const Direction& direction);
+    void OnSlid(Direction& direction);
     void OnTyped(std::size_t index);
     engine::Routine _ApplyTyped(std::size_t index, std::string typed);
     void Quietly(const std::function<void()>& change);

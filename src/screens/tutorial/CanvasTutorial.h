@@ -7,7 +7,7 @@
 namespace airline {
 
 /// The spotlight: it dims the screen but for a few controls, which go on working, and puts a bubble of text
-/// beside them. It never traps the player: Escape leaves it, and so does a target that goes away.
+/// beside them. It never traps the player: a target that goes away or cannot be pressed closes it.
 class CanvasTutorial : public engine::Component {
 public:
     /// The side of its target on which a bubble stands, room permitting.

@@ -131,9 +131,12 @@ ui::Node Spotlight(CanvasTutorial& spotlight) {
             .With([](ui::Element& raised) { raised.castsShadow = true; })
             .At(ui::Align::Start, ui::Align::Start)
             .Bind(spotlight.bubble);
-    return ui::Scrim({ui::Stack().Bind(spotlight.copies), bubble}, [&spotlight] { spotlight.Dismiss(); })
-        .Hidden()
-        .Bind(spotlight.parent);
+    // Escape does what the bubble's button does, so that a chain of bubbles goes on to its next one, and
+    // nothing where there is no button: such a bubble waits for its target to be pressed.
+    const auto onEscape = [&spotlight] {
+        if (spotlight.btnClose->IsShown()) spotlight.btnClose->Click();
+    };
+    return ui::Scrim({ui::Stack().Bind(spotlight.copies), bubble}, onEscape).Hidden().Bind(spotlight.parent);
 }
 
 void AddHelpButton(const ui::Button& closeButton, ui::Action open) {

@@ -1,4 +1,5 @@
 #include "company/banks/Banks.h"
+#include "engine/platform/Input.h"
 #include "screens/banks/BankItemUI.h"
 #include "screens/banks/BanksPanel.h"
 #include "support/game/GameScreenTest.h"
@@ -81,6 +82,27 @@ TEST_F(BanksPanelTest, ALoanThatRunsOutLeavesTheOpenPage) {
     company.UpdateStat();
     EXPECT_TRUE(BanksPanel::instance->list.empty());
     EXPECT_TRUE(driver::Find("You owe nothing."));
+}
+
+TEST_F(BanksPanelTest, TheSecondClickOfADoubleClickTakesNothing) {
+    const auto& loans = MyCompany::instance->myCredits;
+    for (const Money sum : {1'000'000, 2'000'000, 3'000'000}) Offer(sum);
+    Open(MainPanel::Banks);
+    driver::Hover(*Row(0).btnTake);
+    const ui::Vec2 pointer = engine::Use<engine::Input>().MousePosition();
+    const Money balance = Hub().myMoney;
+
+    driver::ClickAt(pointer);
+    driver::ClickAt(pointer);
+    ASSERT_EQ(loans.size(), 1);
+    EXPECT_EQ(loans.back()->startSumm, 1'000'000);
+    EXPECT_EQ(Hub().myMoney, balance + 1'000'000);
+
+    game.RunSeconds(0.5);
+    driver::ClickAt(pointer);
+    ASSERT_EQ(loans.size(), 2);
+    EXPECT_EQ(loans.back()->startSumm, 2'000'000);
+    EXPECT_EQ(Banks::instance->items.size(), 1);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "company/books/MyCompany.h"
+#include "engine/platform/Input.h"
 #include "screens/common/ProfitChart.h"
 #include "screens/fleet/FleetScreenTest.h"
+#include "screens/tickets/TicketPanel.h"
 #include "sim/fleet/FlyingAirplane.h"
 
 namespace airline {
@@ -139,6 +141,41 @@ TEST_F(AirplaneScreen, OpeningTheTicketsChangesNoPriceAndEveryChangeByThePlayerC
     }
     EXPECT_TRUE(driver::Shows("Your price - 3.00$"));
     EXPECT_EQ(homeward.sliderTicket->Value(), 10);
+}
+
+TEST_F(AirplaneScreen, ANumberTooLargeForAPriceLeavesThePricesAndTheFieldAsTheyWere) {
+    const AirplanePtr airplane = OwnOnRoute();
+    const auto previews = [&airplane] {
+        std::vector<float> prices;
+        for (const auto& [city, ticket] : airplane->tempValues.tickets) prices.push_back(ticket.previewPrice);
+        return prices;
+    };
+    OpenFromList(airplane);
+    driver::Click("Ticket prices");
+    const TicketPanel::Direction& homeward = Panel().tickets->directions[1];
+    driver::Type(*homeward.inputTicket, "250");
+    game.RunFrames(1);
+    const std::vector<float> before = previews();
+    const float slider = homeward.sliderTicket->Value();
+
+    for (const char* typed : {"99999999999", "999999999", "16777217", "-16777217", "2147483648",
+                              "-2147483649", " 99999999999999999999999 "}) {
+        driver::Type(*homeward.inputTicket, typed);
+        game.RunFrames(1);
+        EXPECT_EQ(previews(), before) << typed;
+        EXPECT_EQ(homeward.inputTicket->Text(), "250") << typed;
+        EXPECT_EQ(homeward.sliderTicket->Value(), slider) << typed;
+        EXPECT_TRUE(driver::Shows("Your price - 250.00$")) << typed;
+    }
+
+    // Typed a key at a time, the field stops at the largest price.
+    driver::Type(*homeward.inputTicket, "");
+    for (int digit = 0; digit < 11; ++digit) {
+        engine::Use<engine::Input>().Type("9");
+        game.RunFrames(1);
+    }
+    EXPECT_EQ(homeward.inputTicket->Text(), "9999999");
+    EXPECT_TRUE(driver::Shows("Your price - 9,999,999.00$"));
 }
 
 TEST_F(AirplaneScreen, TheChartDrawsWhatThereIsAlignedAtTheNewestWeek) {
