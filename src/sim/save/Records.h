@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -119,6 +120,19 @@ bool ReadRecord(std::string_view key, Record& target) {
         NoteDamagedRecord(error.what());
         return false;
     }
+}
+
+/// Drops each row whose day, month or term, as `when` gives it, lies outside [first, last], with one note for
+/// the record.
+template <class Row>
+void DropOutOfRange(std::string_view key, std::vector<Row>& rows, std::string_view what, int first, int last,
+                    const auto& when) {
+    const auto isOut = [&](const Row& row) {
+        const int value = std::invoke(when, row);
+        return value < first || value > last;
+    };
+    if (std::erase_if(rows, isOut) > 0)
+        NoteDamagedRecord(fmt::format("a row of {} has no such {}", key, what));
 }
 
 /// A sum that is stored as text.
