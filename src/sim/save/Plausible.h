@@ -48,8 +48,11 @@ int ZeroImplausibleFigures(T& value) {
         for (auto& entry : value) found += ZeroImplausibleFigures(entry.second);
         return found;
     } else if constexpr (engine::json::List<T>) {
+        using Entry = typename T::value_type;
         int found = 0;
-        if constexpr (!std::same_as<typename T::value_type, bool>) {
+        // The one list of fractions holds a city's weekly shares of traffic, and where nobody else flies the
+        // player's share is endless.
+        if constexpr (!std::same_as<Entry, bool> && !std::floating_point<Entry>) {
             for (auto& entry : value) found += ZeroImplausibleFigures(entry);
         }
         return found;
