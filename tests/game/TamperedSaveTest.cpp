@@ -285,6 +285,8 @@ TEST_F(TamperedSave, RecordsThatNoGameCouldReachAreSetAsideAndReported) {
                            {"game_company.dayOfWeek", "13", "no such day"},
                            {"game_company.dayOfWeek", "-1", "no such day"},
                            {"game_lawyer_stat.dayOfWeek", "13", "no such day"},
+                           {"game_city_.dayOfWeek", "7", "no such day"},
+                           {"game_my_airplanes.dayOfWeek", "-1", "no such day"},
                            {"game_yearStatRevenue.month", "13", "no such month"},
                            {"game_yearStatTraffic.month", "-1", "no such month"},
                            {"game_banks.years", "99999", "no such term"},

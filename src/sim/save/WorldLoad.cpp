@@ -101,6 +101,15 @@ void DropAstray(std::vector<AirplanePtr>& list) {
     if (std::erase_if(list, isOutOfTime) > 0) NoteDamagedRecord("an airplane has no such build year");
 }
 
+void DropUndatedDays(std::string_view key, std::vector<AirplanePtr>& list) {
+    std::size_t undated = 0;
+    for (const AirplanePtr& airplane : list) {
+        for (auto* days : {&airplane->tempValues.weekStat, &airplane->tempValues.weekStatTraffic})
+            undated += DropOutOfRange(*days, 0, kDaysPerWeek - 1, &Airplane::WeekStat::dayOfWeek);
+    }
+    if (undated > 0) NoteUndated(key, "day");
+}
+
 /// No flight could be settled with such tickets. An airplane without any is given new ones.
 void DropAbsurdTickets(Airplane& airplane) {
     const auto isAbsurd = [](const auto& entry) {
@@ -196,6 +205,7 @@ engine::Routine GameController::LoadAirplanes(const char* labelKey, const char* 
         co_await LoadRecord(key, list);
         std::erase_if(*list, std::not_fn(BindType));
         DropAstray(*list);
+        DropUndatedDays(key, *list);
     };
     co_await LoadBlock(labelKey, engine::Keep(read), logLine);
 }
