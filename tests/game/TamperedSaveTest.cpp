@@ -251,15 +251,17 @@ TEST_F(TamperedSave, SumsAtTheLimitOfTheirTypeAreSetAsideAndReported) {
     }
 }
 
-// Figures that fit their type but that no game could reach: a record that refers to nothing, a twin, a day
-// that no calendar has. Each is set aside with its own line in the log, and not saved again.
+// Figures that no game could reach: an endless or oversized fraction, a record that refers to nothing, a
+// twin, a day, month or term that no calendar or bank has. Each is set aside with its own line in the log,
+// leaves every panel and row of a list working, and is not saved again.
 TEST_F(TamperedSave, RecordsThatNoGameCouldReachAreSetAsideAndReported) {
     struct Edit {
         std::string field;
         std::string spoilt;
         /// In the log of the load.
         std::string note;
-        /// What the game would write back for it, and how often it may still be found in the next save.
+        /// What the game would write back for it, and how often it may still be found in the next save. None
+        /// where the game writes the same itself.
         std::string written = spoilt;
         std::ptrdiff_t left = 0;
     };
