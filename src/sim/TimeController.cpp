@@ -17,7 +17,6 @@ namespace airline {
 namespace {
 
 constexpr int kDaysPerMonth = 30;
-constexpr int kMonthsPerYear = 12;
 constexpr int kDaysPerYear = 365;
 constexpr float kSecondsPerMinute = 60;
 

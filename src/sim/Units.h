@@ -9,6 +9,7 @@ using Money = std::int64_t;
 
 inline constexpr int kHoursPerDay = 24;
 inline constexpr int kDaysPerWeek = 7;
+inline constexpr int kMonthsPerYear = 12;
 /// Repairs, orders and contracts count months of 31 days, though the calendar's have 30.
 inline constexpr int kHoursPerMonth = 31 * kHoursPerDay;
 /// Passengers' timers count ticks.

@@ -6,6 +6,8 @@
 #include "company/banks/Banks.h"
 #include "company/problems/MyProblems.h"
 #include "engine/io/Files.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/widgets/ScrollView.h"
 #include "game/RandomPlayer.h"
 #include "scenes/game/GameScene.h"
 #include "sim/save/SaveKeys.h"
@@ -65,6 +67,10 @@ protected:
         world.company = WorldData::Shipped().company;
         world.company.storms.chanceCreate = 100;
         std::erase_if(world.company.challenges, [](const auto& goal) { return goal.city1 != goal.kNoCity; });
+        // Their weights are saved with them.
+        for (CityData& city : world.cities)
+            city.passangerRndGenerateFavoriteRoad = {
+                {.cityID = (city.id + 1) % static_cast<int>(world.cities.size()), .value = 20}};
         game.Start(world, BuildGameScene);
         game.Connect(0, 1);
         game.Connect(1, 2);
@@ -124,12 +130,36 @@ protected:
             engine::Guarded(open);
             game.RunFrames(3);
         };
-        for (std::size_t i = 0; i < GameUI::kMainPanelCount; ++i)
-            look([&] { screen.OpenMainPanel(static_cast<MainPanel>(i)); });
+        for (std::size_t i = 0; i < GameUI::kMainPanelCount; ++i) {
+            const auto panel = static_cast<MainPanel>(i);
+            look([&] { screen.OpenMainPanel(panel); });
+            ClickRows(panel);
+        }
         for (const AirplanePtr& airplane : std::vector(Hub().myAirplanes))
             look([&] { screen.OpenPanelAirplane(airplane, false); });
         for (const auto& city : Hub().cities) look([&] { screen.OpenPanelCity(*city, true); });
         screen.ClearScreen();
+    }
+
+    /// Each button of the panel's lists in turn, from a panel opened afresh each time.
+    void ClickRows(MainPanel panel) {
+        for (std::size_t i = 0;; ++i) {
+            std::vector<engine::Handle<ui::Button>> rows;
+            engine::Use<ui::EventSystem>().Walk([&rows](ui::Element& element) {
+                auto* button = dynamic_cast<ui::Button*>(&element);
+                for (const ui::Element* above = button; above; above = above->Parent()) {
+                    if (dynamic_cast<const ui::ScrollView*>(above)) {
+                        rows.emplace_back(button);
+                        return;
+                    }
+                }
+            });
+            if (i >= rows.size()) return;
+            engine::Guarded([&] { rows[i]->Click(); });
+            game.RunFrames(3);
+            engine::Guarded([&] { GameUI::instance->OpenMainPanel(panel); });
+            game.RunFrames(3);
+        }
     }
 
     /// Loads the sound save again, with `spoilt` in the place of every value of the field.
@@ -218,6 +248,71 @@ TEST_F(TamperedSave, SumsAtTheLimitOfTheirTypeAreSetAsideAndReported) {
             EXPECT_THAT(MisplacedAirplanes(), testing::IsEmpty());
             game.log.Clear();
         }
+    }
+}
+
+// Figures that no game could reach: an endless or oversized fraction, a record that refers to nothing, a
+// twin, a day, month or term that no calendar or bank has. Each is set aside with its own line in the log,
+// leaves every panel and row of a list working, and is not saved again.
+TEST_F(TamperedSave, RecordsThatNoGameCouldReachAreSetAsideAndReported) {
+    struct Edit {
+        std::string field;
+        std::string spoilt;
+        /// In the log of the load.
+        std::string note;
+        /// What the game would write back for it, and how often it may still be found in the next save. None
+        /// where the game writes the same itself.
+        std::string written = spoilt;
+        std::ptrdiff_t left = 0;
+    };
+    const std::string infinity = "\"Infinity\"";
+    for (const Edit& edit :
+         std::vector<Edit>{{"game_city_.otherCityChance", "1e308", "out of all proportion", infinity},
+                           {"game_city_.otherCityChance", "\"NaN\"", "out of all proportion"},
+                           {"game_city_.otherCityChance", "3e38", "out of all proportion"},
+                           {"game_city_.maxPower", "1e308", "out of all proportion", infinity},
+                           {"game_city_.timerRestoreAfterHuricaneDefault", "-1e308", "out of all proportion",
+                            "\"-Infinity\""},
+                           {"game_my_airplanes.timeService", "1e308", "out of all proportion", infinity},
+                           {"game_chalenges.value", "1e308", "out of all proportion", infinity},
+                           {"game_problems.cityOrAirplaneId", "999999", "a problem has no such kind"},
+                           {"game_problems.cityOrAirplaneId", "-1", "a problem has no such kind", {}},
+                           {"game_my_airplanes.departureCityID", "4321", "no such city"},
+                           {"game_my_airplanes.destinationCityID", "999999", "no such city"},
+                           {"game_shop_airplanes.departureCityID", "4321", "no such city"},
+                           {"game_shop_airplanes.destinationCityID", "999999", "no such city"},
+                           {"game_shop_airplanes.id", "7", "same id", "7", 1},
+                           {"game_shop_airplanes.year", "99999", "build year"},
+                           {"game_shop_airplanes.year", "-100000", "build year"},
+                           {"game_company.dayOfWeek", "13", "no such day"},
+                           {"game_company.dayOfWeek", "-1", "no such day"},
+                           {"game_lawyer_stat.dayOfWeek", "13", "no such day"},
+                           {"game_city_.dayOfWeek", "7", "no such day"},
+                           {"game_my_airplanes.dayOfWeek", "-1", "no such day"},
+                           {"game_yearStatRevenue.month", "13", "no such month"},
+                           {"game_yearStatTraffic.month", "-1", "no such month"},
+                           {"game_banks.years", "99999", "no such term"},
+                           {"game_credits.years", "-100000", "no such term"},
+                           {"game_credits.years", "-1", "no such term"}}) {
+        SCOPED_TRACE(edit.field + " = " + edit.spoilt);
+        LoadWithEvery(edit.field, edit.spoilt);
+        EXPECT_TRUE(game.log.Contains(edit.note));
+        LookAround();
+        PlayDays(3);
+        for (const BankItemPtr& loan : MyCompany::instance->myCredits)
+            EXPECT_GE(loan->WeeklyPrincipal(loan->startSumm), 0);
+        PlayerSave::Save([] { return SaveWorld(); }, [] {});
+        ASSERT_TRUE(game.RunUntil([] { return !PlayerSaveFile::isRunning; }));
+
+        EXPECT_THAT(game.log.Errors(), testing::Each(testing::StartsWith("Damaged save")));
+        const auto saved = ListValues();
+        const auto isWritten = [&edit](const Value& value) {
+            return PlayerSave::GetString(value.record).substr(value.start, value.length) == edit.written;
+        };
+        if (!edit.written.empty() && saved.contains(edit.field))
+            EXPECT_LE(std::ranges::count_if(saved.at(edit.field), isWritten), edit.left);
+        EXPECT_THAT(MisplacedAirplanes(), testing::IsEmpty());
+        game.log.Clear();
     }
 }
 

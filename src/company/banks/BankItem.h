@@ -10,6 +10,8 @@ namespace airline {
 /// A bank's offer, or a loan that has been taken.
 struct BankItem {
     static constexpr int kChargesPerYear = 48;
+    /// Far longer than any bank lends for.
+    static constexpr int kLongestTerm = 100;
 
     /// A text key.
     std::string name;

@@ -80,6 +80,7 @@ void Banks::Repay(BankItemPtr loan) {
 engine::Routine Banks::Load() {
     co_await LoadRecord(kOffersKey, &items);
     std::erase(items, nullptr);
+    DropOutOfRange(kOffersKey, items, "term", 0, BankItem::kLongestTerm, &BankItem::years);
 }
 
 void Banks::Save(SaveSnapshot& snapshot) const {

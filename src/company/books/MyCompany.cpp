@@ -121,13 +121,21 @@ Money MyCompany::CalculateCredits() {
 
 engine::Routine MyCompany::LoadStart() {
     co_await LoadRecord(kValuesKey, &values);
+    DropOutOfRange(kValuesKey, values, "day", 0, kDaysPerWeek - 1, &Values::dayOfWeek);
     co_await LoadRecord(kCreditsKey, &myCredits);
     std::erase(myCredits, nullptr);
+    DropOutOfRange(kCreditsKey, myCredits, "term", 0, BankItem::kLongestTerm, &BankItem::years);
     previewMoney = ReadAmount(kPreviewKey).value_or(Hub().myMoney);
     co_await LoadRecord(kRevenueKey, &yearStatRevenue);
     co_await LoadRecord(kFlyKey, &yearStatFly);
     co_await LoadRecord(kTrafficKey, &yearStatTraffic);
+    for (const auto& [key, series] :
+         std::array{std::pair{kRevenueKey, &yearStatRevenue}, std::pair{kFlyKey, &yearStatFly},
+                    std::pair{kTrafficKey, &yearStatTraffic}}) {
+        DropOutOfRange(key, *series, "month", 1, kMonthsPerYear, &CompanyStat::month);
+    }
     co_await LoadRecord(kLawyerKey, &lawyerStat);
+    DropOutOfRange(kLawyerKey, lawyerStat, "day", 0, kDaysPerWeek - 1, &LawyerStat::dayOfWeek);
 
     std::vector<Chalenges::ChalengeSave> progress;
     co_await LoadRecord(kChallengesKey, &progress);

@@ -12,7 +12,6 @@
 namespace airline::deal {
 namespace {
 
-constexpr int kIdLimit = 99999;
 constexpr int kLegendType = 9193;
 constexpr int kBiggestType = 5342;
 

@@ -6,6 +6,9 @@
 /// changes nothing, and gives null or false.
 namespace airline::deal {
 
+/// The ids of the fleet are drawn below it.
+inline constexpr int kIdLimit = 99999;
+
 bool CanAfford(const Airplane& offer);
 bool CanLease(const Airplane& offer);
 

@@ -16,8 +16,9 @@ class ShopAirplines : public engine::Component, public MarketData {
 public:
     enum Category { kUsed, kNew, kLeasing, kCategories };
 
-    /// The id of the offer that the tutorial has the player buy. All others have 0.
+    /// The id of the offer that the tutorial has the player buy, and that of all others.
     static constexpr int kTutorialOfferId = 1;
+    static constexpr int kOfferId = 0;
     /// A type that was last built in this year can still be ordered.
     static constexpr int kCurrentModelYear = 2022;
 

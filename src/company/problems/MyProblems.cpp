@@ -4,6 +4,7 @@
 #include "app/text/LocalizationManager.h"
 #include "app/text/StringExtensions.h"
 #include "company/books/MyCompany.h"
+#include "company/market/Deals.h"
 #include "engine/math/Checked.h"
 #include "engine/scene/Time.h"
 #include "sim/GameController.h"
@@ -29,8 +30,17 @@ ProblemPtr FindIn(const std::vector<ProblemPtr>& problems, const auto& matches) 
     return found == problems.end() ? nullptr : *found;
 }
 
+/// A complaint about a fare names the other end of the route, and one about an old airplane an airplane that
+/// is or was of the fleet. No other problem names anything there.
+bool NamesWhatItShould(const Problem& problem) {
+    const int other = problem.cityOrAirplaneId;
+    if (problem.id == problem_kind::kDearTicket) return Hub().GetCityById(other) != nullptr;
+    if (problem.id == problem_kind::kOldAirplane) return other >= 0 && other < deal::kIdLimit;
+    return other == Problem::kNoSecondId;
+}
+
 bool HasSoundFigures(const Problem& problem) {
-    if (!Hub().GetCityById(problem.cityId)) return false;
+    if (!Hub().GetCityById(problem.cityId) || !NamesWhatItShould(problem)) return false;
     return !problem.IsClaim() || (problem.count <= kMostClaimants && problem.pay1 >= 0 && problem.pay2 >= 0);
 }
 
@@ -193,7 +203,8 @@ engine::Routine MyProblems::Load() {
     const auto isUnsound = [this](const ProblemPtr& problem) {
         return !problem->IsFree() && !(GetTemplate(problem->id) && HasSoundFigures(*problem));
     };
-    if (std::erase_if(problems, isUnsound) > 0) NoteDamagedRecord("a problem has no such kind, city or size");
+    if (std::erase_if(problems, isUnsound) > 0)
+        NoteDamagedRecord("a problem has no such kind, city, airplane or size");
     co_await LoadRecord(kHistoryKey, &history);
 }
 

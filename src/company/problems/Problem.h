@@ -11,6 +11,7 @@ namespace airline {
 struct Problem {
     static constexpr std::string_view kFree = "none";
     static constexpr float kNoTimer = -100;
+    static constexpr int kNoSecondId = -1;
 
     /// Its kind.
     std::string id{kFree};
@@ -26,7 +27,7 @@ struct Problem {
     int percent = 0;
     /// The sum of the average scores of all that were merged into it.
     float value = 0;
-    int cityOrAirplaneId = -1;
+    int cityOrAirplaneId = kNoSecondId;
     /// How many were merged into it; a complaint that nobody answers goes on counting for the whole game.
     std::int64_t countWasAdded = 1;
     /// In the inbox, and in the court tab.

@@ -51,6 +51,10 @@ engine::Routine City::StartFrame() {
 }
 
 void City::AdoptRecord() {
+    std::size_t undated = 0;
+    for (auto* days : {&saved.passangerTrafficCommon, &saved.passangerTrafficYour})
+        undated += DropOutOfRange(*days, 0, kDaysPerWeek - 1, &PassangerTraffic::dayOfWeek);
+    if (undated > 0) NoteUndated(SaveKey(), "day");
     if (saved.getGrants.size() < grants.size()) saved.getGrants.resize(grants.size());
     if (saved.tempTimerToNextDeparture == 0) saved.tempTimerToNextDeparture = saved.departureTime;
     for (const int airplaneId : std::exchange(saved.airplanes, {})) {

@@ -18,14 +18,21 @@ constexpr bool IsPlausible(Number value) {
     return value <= kLargest;
 }
 
-/// Sets each whole number in a loaded record that no game could have reached to zero, and gives how many
-/// there were. For any thread: it touches the record alone.
+/// A figure with a fraction stays as far inside the range of a 32-bit whole number, since the rules turn such
+/// figures into whole ones: seats to fill, sums of money. One that is endless, or no number at all, does not.
+template <std::floating_point Number>
+constexpr bool IsPlausible(Number value) {
+    constexpr auto kLargest = static_cast<Number>(std::numeric_limits<int>::max() >> kHeadroomBits);
+    return value <= kLargest && value >= -kLargest;
+}
+
+/// Sets each figure in a loaded record that no game could have reached to zero, and gives how many there
+/// were. For any thread: it touches the record alone.
 template <class T>
 int ZeroImplausibleFigures(T& value) {
-    if constexpr (std::same_as<T, bool> || std::is_enum_v<T> || std::floating_point<T> ||
-                  engine::json::Text<T>) {
+    if constexpr (std::same_as<T, bool> || std::is_enum_v<T> || engine::json::Text<T>) {
         return 0;
-    } else if constexpr (std::integral<T>) {
+    } else if constexpr (std::integral<T> || std::floating_point<T>) {
         if (IsPlausible(value)) return 0;
         value = 0;
         return 1;
@@ -41,8 +48,11 @@ int ZeroImplausibleFigures(T& value) {
         for (auto& entry : value) found += ZeroImplausibleFigures(entry.second);
         return found;
     } else if constexpr (engine::json::List<T>) {
+        using Entry = typename T::value_type;
         int found = 0;
-        if constexpr (!std::same_as<typename T::value_type, bool>) {
+        // The one list of fractions holds a city's weekly shares of traffic, and where nobody else flies the
+        // player's share is endless.
+        if constexpr (!std::same_as<Entry, bool> && !std::floating_point<Entry>) {
             for (auto& entry : value) found += ZeroImplausibleFigures(entry);
         }
         return found;

@@ -18,6 +18,10 @@ void NoteImplausibleFigures(std::string_view key, int count) {
     if (count > 0) NoteDamagedRecord(fmt::format("{} figures of {} are out of all proportion", count, key));
 }
 
+void NoteUndated(std::string_view key, std::string_view what) {
+    NoteDamagedRecord(fmt::format("a row of {} has no such {}", key, what));
+}
+
 bool TakeDamageNote() {
     return std::exchange(isDamageNoted, false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@ bool TakeDamageNote();
 
 /// Notes a record in which whole numbers that no game could reach have been set to zero.
 void NoteImplausibleFigures(std::string_view key, int count);
+/// Notes a record with rows of a day, a month or a term that no calendar or bank has.
+void NoteUndated(std::string_view key, std::string_view what);
 
 /// Records of one type that a load reads ahead on all cores, since they do not depend on each other, for
 /// LoadRecord to take one by one. What a record's text could not give is thrown when it is taken, as if it
@@ -119,6 +122,23 @@ bool ReadRecord(std::string_view key, Record& target) {
         NoteDamagedRecord(error.what());
         return false;
     }
+}
+
+/// Drops each row whose day, month or term, as `when` gives it, lies outside [first, last], and gives how
+/// many there were.
+template <class Row>
+std::size_t DropOutOfRange(std::vector<Row>& rows, int first, int last, const auto& when) {
+    return std::erase_if(rows, [&](const Row& row) {
+        const int value = std::invoke(when, row);
+        return value < first || value > last;
+    });
+}
+
+/// The same, with one note for the record.
+template <class Row>
+void DropOutOfRange(std::string_view key, std::vector<Row>& rows, std::string_view what, int first, int last,
+                    const auto& when) {
+    if (DropOutOfRange(rows, first, last, when) > 0) NoteUndated(key, what);
 }
 
 /// A sum that is stored as text.

@@ -79,10 +79,35 @@ std::vector<std::string> CityKeys() {
     return keys;
 }
 
-void DropTwins(std::vector<AirplanePtr>& fleet) {
+/// `sharedId` may recur, as that of the offers does.
+void DropTwins(std::vector<AirplanePtr>& list, std::optional<int> sharedId = std::nullopt) {
     std::unordered_set<int> ids;
-    if (std::erase_if(fleet, [&ids](const AirplanePtr& one) { return !ids.insert(one->id).second; }) > 0)
-        NoteDamagedRecord("two airplanes have the same id");
+    const auto isTwin = [&ids, sharedId](const AirplanePtr& one) {
+        return one->id != sharedId && !ids.insert(one->id).second;
+    };
+    if (std::erase_if(list, isTwin) > 0) NoteDamagedRecord("two airplanes have the same id");
+}
+
+/// The cities of its route, or where it stands without one, and a year in which its type was built.
+void DropAstray(std::vector<AirplanePtr>& list) {
+    const auto isAstray = [](const AirplanePtr& airplane) {
+        return !Hub().GetCityById(airplane->departureCityID) ||
+               !Hub().GetCityById(airplane->destinationCityID);
+    };
+    if (std::erase_if(list, isAstray) > 0) NoteDamagedRecord("an airplane names no such city");
+    const auto isOutOfTime = [](const AirplanePtr& airplane) {
+        return airplane->year < airplane->obj->yearMin || airplane->year > airplane->obj->yearMax;
+    };
+    if (std::erase_if(list, isOutOfTime) > 0) NoteDamagedRecord("an airplane has no such build year");
+}
+
+void DropUndatedDays(std::string_view key, std::vector<AirplanePtr>& list) {
+    std::size_t undated = 0;
+    for (const AirplanePtr& airplane : list) {
+        for (auto* days : {&airplane->tempValues.weekStat, &airplane->tempValues.weekStatTraffic})
+            undated += DropOutOfRange(*days, 0, kDaysPerWeek - 1, &Airplane::WeekStat::dayOfWeek);
+    }
+    if (undated > 0) NoteUndated(key, "day");
 }
 
 /// No flight could be settled with such tickets. An airplane without any is given new ones.
@@ -124,6 +149,7 @@ engine::Routine GameController::_Load() {
     for (const AirplanePtr& airplane : myAirplanes) DropAbsurdTickets(*airplane);
     co_await LoadAirplanes(text::kLoadingMarket, save_key::kOffers, &shopAirplanes,
                            "finish load shop airplane");
+    DropTwins(shopAirplanes, ShopAirplines::kOfferId);
     co_await LoadAirplanes(text::kLoadingManufacturers, save_key::kManufacturerOffers,
                            &ShopAirplines::instance->airplanesManufacture,
                            "finish load manufacture airplane");
@@ -178,6 +204,8 @@ engine::Routine GameController::LoadAirplanes(const char* labelKey, const char* 
     const auto read = [key, list]() -> engine::Routine {
         co_await LoadRecord(key, list);
         std::erase_if(*list, std::not_fn(BindType));
+        DropAstray(*list);
+        DropUndatedDays(key, *list);
     };
     co_await LoadBlock(labelKey, engine::Keep(read), logLine);
 }
