@@ -44,6 +44,7 @@ inline constexpr auto kGrantPaid = "m_62";
 inline constexpr auto kLevelChanged = "m_122";
 inline constexpr auto kSaveReminder = "m_148";
 inline constexpr auto kMinutes = "m_149";
+inline constexpr auto kNeverSaved = "m_540";
 inline constexpr auto kTerminalFullInvest = "m_157";
 inline constexpr auto kTerminalFull = "m_158";
 inline constexpr auto kAirplaneDelivered = "m_200";
