@@ -61,6 +61,7 @@ inline constexpr auto kAssets = "m_53";
 inline constexpr auto kRevenue = "m_54";
 inline constexpr auto kStaff = "m_55";
 inline constexpr auto kFlights = "m_56";
+inline constexpr auto kFlightCosts = "m_701";
 inline constexpr auto kLeasing = "m_57";
 inline constexpr auto kLoans = "m_58";
 inline constexpr auto kAirplanePurchases = "m_59";
