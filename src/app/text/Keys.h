@@ -257,6 +257,7 @@ inline constexpr auto kRoutesLineOpacity = "m_1042";
 inline constexpr auto kRoutesColumnRoute = "m_1043";
 inline constexpr auto kRoutesColumnProfit = "m_1044";
 inline constexpr auto kCitiesColumnTerminal = "m_1033";
+inline constexpr auto kRouteSeparator = "m_1045";
 
 // The market and the fleet
 inline constexpr auto kFilterAll = "m_850";
