@@ -121,12 +121,12 @@ TEST_F(RoutesListTest, ARowSumsItsAirplanesAndChartsThem) {
 TEST_F(RoutesListTest, ARouteIsNamedByItsCitiesJoinedAsTheLanguageJoinsThem) {
     Fly("RIX", "VNO");
     OpenList();
+    List().OpenInfo(*Hub().roads.at(0));
     for (const auto& [language, name] : {std::pair{"EN_us", "Riga – Vilnius"},
                                          {"KO_ko", "리가 – 빌뉴스"},
                                          {"JP_jp", "リガ ⇔ ヴィリニュス"}}) {
         LocalizationManager::SetLang(language);
         game.RunSeconds(3.1);
-        List().OpenInfo(*Hub().roads.at(0));
         EXPECT_EQ(FirstRow().textNames->Text(), name);
         EXPECT_EQ(List().textNames->Text(), name);
     }
