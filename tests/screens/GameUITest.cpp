@@ -26,7 +26,9 @@ using engine::Key;
 class GameUITest : public GameScreenTest {
 protected:
     static PauseMenu& Menu() { return *GameUI::instance->pauseMenu; }
-    static bool Reminds() { return driver::Shows("last saved 5 min ago"); }
+    static bool SaysNeverSaved() { return driver::Shows("The game has not been saved yet"); }
+    static bool SaysSaved() { return driver::Shows("The game was last saved 5 min ago"); }
+    static bool Reminds() { return SaysNeverSaved() || SaysSaved(); }
 
     void GoUnsavedForFiveMinutes() {
         TimeController::instance->lastTimeSave = 301;
@@ -213,7 +215,31 @@ TEST_F(GameUITest, AFailedSaveSaysSoKeepsTheReminderAndCanBeTriedAgain) {
 TEST_F(GameUITest, ASaveFromThePauseMenuTakesTheReminderAwayWhileTheGameStaysPaused) {
     GoUnsavedForFiveMinutes();
     SaveFromThePauseMenu(*Menu().panelSaved);
-    EXPECT_FALSE(driver::Shows("last saved"));
+    EXPECT_FALSE(Reminds());
+}
+
+TEST_F(GameUITest, TheReminderOfANewGameSaysThatItHasNotBeenSavedUntilItHas) {
+    GoUnsavedForFiveMinutes();
+    EXPECT_TRUE(SaysNeverSaved());
+    std::filesystem::create_directories(PlayerSaveFile::saveFile() / "in the way");
+    SaveFromThePauseMenu(*Menu().panelSaveFailed);
+    game.log.Clear();
+    Resume();
+    game.RunSeconds(60);
+    EXPECT_TRUE(SaysNeverSaved());
+
+    std::filesystem::remove_all(PlayerSaveFile::saveFile());
+    SaveFromThePauseMenu(*Menu().panelSaved);
+    Resume();
+    GoUnsavedForFiveMinutes();
+    EXPECT_TRUE(SaysSaved());
+    EXPECT_FALSE(SaysNeverSaved());
+
+    // A continued game was saved before it was left.
+    game.Restart();
+    SetUp();
+    GoUnsavedForFiveMinutes();
+    EXPECT_TRUE(SaysSaved());
 }
 
 // The upload sends the play time from the store, and a restart reads it from the file.

@@ -1,6 +1,8 @@
 #include "app/save/PlayerSaveFile.h"
 #include "app/text/Keys.h"
 #include "app/text/LocalizationManager.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/text/TextLayout.h"
 #include "engine/render/world/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "globe/routes/RaycastCamera.h"
@@ -224,6 +226,41 @@ TEST_F(TutorialTest, BubbleAfterALessonStandsUnderWhatItShows) {
     const ui::Rect bubble = Spotlight().bubble->CanvasRect();
     EXPECT_LT(bubble.max.y, mark->CanvasRect().min.y);
     EXPECT_NEAR(bubble.Center().x, mark->CanvasRect().Center().x, 1);
+}
+
+// Japanese and Chinese break a line between any two characters, and a bubble's last line must not be left
+// with only the end of a word and its full stop.
+TEST_F(TutorialTest, NoJapaneseOrChineseBubbleEndsInALineOfTwoCharacters) {
+    const char* const bubbles[] = {
+        text::kLessonOpenMarket,   text::kBubbleOffer,       text::kBubbleYear,
+        text::kBubbleClass,        text::kBubbleClassFilter, text::kBubbleRepairFilter,
+        text::kBubbleBrokenFilter, text::kBubbleRoutes,      text::kBubbleRouteAirplanes,
+        text::kBubbleRepairBar,    text::kBubbleFlight,      text::kBubbleTickets,
+        text::kBubbleLevel,        text::kBubbleBalance,     text::kBubbleLevelBars,
+        text::kBubbleTotals,       text::kBubbleRevenue,     text::kBubbleCosts,
+        text::kBubbleProfit,       text::kBubbleChart,       text::kBubbleFleet,
+        text::kBubbleChallenges,   text::kBubbleCloseMarket, text::kBubbleOpenFleet,
+        text::kBubbleBuy,          text::kBubbleSendToRoute, text::kBubbleOpenRoutes,
+        text::kBubbleOpenAirplane, text::kBubbleSetPrices};
+    const auto characters = [](std::string_view text) {
+        return std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
+    };
+    for (const std::string_view language : {"JP_jp", "CH_td"}) {
+        LocalizationManager::SetLang(language);
+        for (const char* key : bubbles) {
+            Spotlight().Open(LocalizationManager::GetWord(key), true, 0, CanvasTutorial::Anchor::Bottom,
+                             {CanvasTutorial::Fixed(GameUI::instance->RailButton(MainPanel::Market))});
+            game.RunFrames(2);
+            for (const glm::ivec2 size : {glm::ivec2(1280, 720), {1920, 1080}, {2400, 1080}, {2048, 1536}}) {
+                engine::Use<engine::Screen>().SetSize(size.x, size.y);
+                const engine::TextLayout& layout = *Spotlight().label->Pieces().back().text;
+                const std::string lastLine = layout.Text().substr(layout.IndexAt({0, 1}));
+                EXPECT_GT(characters(lastLine), 2)
+                    << language << " " << key << " at " << size.x << "x" << size.y << ": " << lastLine;
+            }
+            Spotlight().Dismiss();
+        }
+    }
 }
 
 TEST_F(TutorialTest, CompanyLessonVisitsTenPlacesOnce) {

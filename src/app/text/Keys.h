@@ -44,6 +44,7 @@ inline constexpr auto kGrantPaid = "m_62";
 inline constexpr auto kLevelChanged = "m_122";
 inline constexpr auto kSaveReminder = "m_148";
 inline constexpr auto kMinutes = "m_149";
+inline constexpr auto kNeverSaved = "m_540";
 inline constexpr auto kTerminalFullInvest = "m_157";
 inline constexpr auto kTerminalFull = "m_158";
 inline constexpr auto kAirplaneDelivered = "m_200";
@@ -60,6 +61,7 @@ inline constexpr auto kAssets = "m_53";
 inline constexpr auto kRevenue = "m_54";
 inline constexpr auto kStaff = "m_55";
 inline constexpr auto kFlights = "m_56";
+inline constexpr auto kFlightCosts = "m_701";
 inline constexpr auto kLeasing = "m_57";
 inline constexpr auto kLoans = "m_58";
 inline constexpr auto kAirplanePurchases = "m_59";
@@ -255,6 +257,7 @@ inline constexpr auto kRoutesLineOpacity = "m_1042";
 inline constexpr auto kRoutesColumnRoute = "m_1043";
 inline constexpr auto kRoutesColumnProfit = "m_1044";
 inline constexpr auto kCitiesColumnTerminal = "m_1033";
+inline constexpr auto kRouteSeparator = "m_1045";
 
 // The market and the fleet
 inline constexpr auto kFilterAll = "m_850";

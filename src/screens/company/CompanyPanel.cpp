@@ -130,7 +130,7 @@ void CompanyPanel::FillAccounts() const {
     const MyCompany& company = *MyCompany::instance;
     SetLine(revenue, text::kRevenue, StringExtensions::ToUSD(company.Get_Revenue()));
     SetCost(personals, text::kStaff, company.Get_Personals());
-    SetCost(fly, text::kFlights, company.Get_Flying());
+    SetCost(fly, text::kFlightCosts, company.Get_Flying());
     SetCost(leasing, text::kLeasing, company.Get_Leasing());
     SetCost(credits, text::kLoans, company.Get_Credit());
     SetCost(buyAirplanes, text::kAirplanePurchases, company.Get_BuyAirplanes());

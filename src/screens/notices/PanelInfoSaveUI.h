@@ -4,10 +4,14 @@
 
 namespace airline {
 
-/// The notice that says how long ago the game was saved, with a button that saves it.
+class SaveReminder;
+
+/// The notice that says how long ago the game was saved, or that it has not been yet, with a button that
+/// saves it.
 class PanelInfoSaveUI : public engine::Component {
 public:
     ui::Ref<ui::Label> text;
+    engine::Handle<SaveReminder> reminder;
 
     void BtnSave();
 
@@ -20,8 +24,11 @@ private:
 class SaveReminder : public engine::Component {
 public:
     engine::Handle<LeftMessageItem> lastTimeSaveObject;
+    /// Whether this game has been written to the file: a continued game has, a new one not until it is.
+    bool isSaved = false;
 
 private:
+    void Start() override;
     void Update() override;
 };
 

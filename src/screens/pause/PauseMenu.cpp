@@ -78,6 +78,7 @@ engine::Routine PauseMenu::_Save(bool showPanel, float unsavedSeconds) {
 
 void PauseMenu::FinishSave(bool showPanel, float unsavedSeconds) {
     panelSavingInPause->Hide();
+    if (!PlayerSaveFile::hasFailed) Owner().Get<SaveReminder>().isSaved = true;
     if (PlayerSaveFile::hasFailed) {
         // The reminder's own button has reset this in advance.
         TimeController::instance->lastTimeSave =

@@ -159,7 +159,6 @@ void MyRoutes::OpenInfo(LineRoad& road) {
     panelInfo->Show();
     roadMoreInfo = road;
     cities.Set(road.startCity(), road.endCity());
-    textNames->SetText(RouteNames(road.startCity(), road.endCity()));
 
     DestroyRows(listItemsInfo);
     for (const AirplanePtr& airplane : road.Airplanes()) {
@@ -176,7 +175,9 @@ engine::Routine MyRoutes::_RefreshInfo() {
     }
 }
 
+// The names too, which the player may have asked for in another language meanwhile.
 void MyRoutes::ShowInfo() {
+    textNames->SetText(RouteNames(roadMoreInfo->startCity(), roadMoreInfo->endCity()));
     textProfit->SetText(ProfitLine(roadMoreInfo->GetProfit(false), roadMoreInfo->GetProfitInWeek()));
     const std::vector<AirplanePtr> flying = roadMoreInfo->Airplanes();
     DestroyRows(listItemsInfo, [&flying](const RoadAirplaneItemUI& row) {

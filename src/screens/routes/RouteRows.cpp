@@ -27,7 +27,8 @@ std::string ProfitLine(Money total, Money week, std::optional<Money> weekAfterLe
 }
 
 std::string RouteNames(const City& first, const City& second) {
-    return first.cityNameLang() + " – " + second.cityNameLang();
+    return first.cityNameLang() + " " + LocalizationManager::GetWord(text::kRouteSeparator) + " " +
+           second.cityNameLang();
 }
 
 void RouteItemUI::Set(LineRoad& route, std::string_view search) {

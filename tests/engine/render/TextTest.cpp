@@ -14,6 +14,24 @@ Vec2 SizeOf(std::string_view text, const TextStyle& style = {}) {
     return TextLayout::Create(text, style)->Size();
 }
 
+/// The text of each line, from the top.
+std::vector<std::string> Lines(const TextLayout& layout) {
+    const float height = layout.Size().y / static_cast<float>(layout.LineCount());
+    std::vector<std::size_t> starts;
+    for (int line = 0; line < layout.LineCount(); ++line)
+        starts.push_back(layout.IndexAt({0, layout.Size().y - (static_cast<float>(line) + 0.5f) * height}));
+    starts.push_back(layout.Text().size());
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i + 1 < starts.size(); ++i)
+        lines.push_back(layout.Text().substr(starts[i], starts[i + 1] - starts[i]));
+    return lines;
+}
+
+/// Not counting a line's end.
+std::ptrdiff_t Characters(std::string_view text) {
+    return std::ranges::count_if(text, [](char byte) { return byte != '\n' && (byte & 0xC0) != 0x80; });
+}
+
 TEST(RichText, BrokenMarkupShowsAsItStands) {
     for (const char* broken : {"1 < 2 > 0", "<b>open", "shut</u>", "<blink>x</blink>", "<color=#12>x</color>",
                                "<size=big>x</size>", "<link=>x</link>", "<>", "x<sprite name=a"}) {
@@ -82,6 +100,31 @@ TEST(TextLayout, IsShapedAgainOnlyWhenSomethingChanges) {
     const auto japanese = TextLayout::Create("直", {})->Glyphs().at(0);
     SetTextLanguage("en");
     EXPECT_NE(chinese.index, japanese.index);
+}
+
+TEST(TextLayout, BreaksKoreanOnlyBetweenWordsUnlessAWordIsWiderThanTheLine) {
+    SetTextLanguage("ko");
+    for (const float width : {90.0f, 150.0f, 210.0f}) {
+        const auto layout =
+            TextLayout::Create("설정은 언제든지 바뀝니다. 리스료는 매주 지불됩니다.", {.wrap = true}, width);
+        const std::vector<std::string> lines = Lines(*layout);
+        EXPECT_GT(lines.size(), 1U);
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_TRUE(lines[i].ends_with(' ')) << lines[i];
+    }
+    const auto layout = TextLayout::Create("항공기항공기항공기항공기항공기항공기", {.wrap = true}, 90);
+    EXPECT_LE(layout->Size().x, 90.1f);
+    SetTextLanguage("en");
+}
+
+TEST(TextLayout, LeavesNoJapaneseParagraphWithAShortLastLine) {
+    SetTextLanguage("ja");
+    for (float width = 100; width < 300; width += 3) {
+        const auto layout =
+            TextLayout::Create("機体のクラスです。開いてみましょう。\n次へ進みます。", {.wrap = true}, width);
+        EXPECT_LE(layout->Size().x, width + 0.1f);
+        for (const std::string& line : Lines(*layout)) EXPECT_GE(Characters(line), 4) << line;
+    }
+    SetTextLanguage("en");
 }
 
 TEST(TextLayout, FiguresLineUpAndNothingMakesALineTaller) {

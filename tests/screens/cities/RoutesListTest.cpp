@@ -1,3 +1,4 @@
+#include "app/text/LocalizationManager.h"
 #include "engine/render/world/LineRenderer.h"
 #include "screens/hover/HoverCards.h"
 #include "screens/routes/GraphPopup.h"
@@ -114,6 +115,21 @@ TEST_F(RoutesListTest, ARowSumsItsAirplanesAndChartsThem) {
     Hub().roads.front()->Owner().ForEach<engine::LineRenderer>(
         [](const auto& line) { EXPECT_NEAR(line.startColor.a, 0.5, 0.01); });
     ExpectTidy("routes");
+}
+
+// In Japanese a dash between two names reads as the mark that draws out a vowel.
+TEST_F(RoutesListTest, ARouteIsNamedByItsCitiesJoinedAsTheLanguageJoinsThem) {
+    Fly("RIX", "VNO");
+    OpenList();
+    List().OpenInfo(*Hub().roads.at(0));
+    for (const auto& [language, name] : {std::pair{"EN_us", "Riga – Vilnius"},
+                                         {"KO_ko", "리가 – 빌뉴스"},
+                                         {"JP_jp", "リガ ⇔ ヴィリニュス"}}) {
+        LocalizationManager::SetLang(language);
+        game.RunSeconds(3.1);
+        EXPECT_EQ(FirstRow().textNames->Text(), name);
+        EXPECT_EQ(List().textNames->Text(), name);
+    }
 }
 
 TEST_F(RoutesListTest, DetailsLeadToTheAirplaneAndCloseWithTheirRoute) {

@@ -56,13 +56,13 @@ TEST_F(CompanyPanelTest, ReportsEachFigureOnItsOwnLine) {
     BookAYear();
     Open(MainPanel::Company);
 
-    EXPECT_THAT(
-        driver::Texts(),
-        testing::IsSupersetOf({"Balance: 48,216,930.00$", "Own airplanes: 4", "Leased airplanes: 0",
-                               "Revenue: 7,846,520.00$", "Staff: -700,000.00$", "Flights: -3,184,250.00$",
-                               "Leasing: -468,000.00$", "Loans: -210,000.00$", "Airplane purchases: 0.00$",
-                               "Investments: -900,000.00$", "Incidents and penalties: -42,000.00$",
-                               "Repairs: -310,000.00$", "Profit: 2,032,270.00$", "5.00 / 5"}));
+    EXPECT_THAT(driver::Texts(),
+                testing::IsSupersetOf({"Balance: 48,216,930.00$", "Own airplanes: 4", "Leased airplanes: 0",
+                                       "Revenue: 7,846,520.00$", "Staff: -700,000.00$",
+                                       "Flight costs: -3,184,250.00$", "Leasing: -468,000.00$",
+                                       "Loans: -210,000.00$", "Airplane purchases: 0.00$",
+                                       "Investments: -900,000.00$", "Incidents and penalties: -42,000.00$",
+                                       "Repairs: -310,000.00$", "Profit: 2,032,270.00$", "5.00 / 5"}));
     EXPECT_EQ(Report().ownStats[0].label->Text(), "1 / <color=red>-18,420.00$</color>");
     EXPECT_EQ(Report().ownStats[1].label->Text(), "3 / 300,000.00$");
     EXPECT_EQ(Report().ownStats[1].img->FillAmount(), 0.75f);

@@ -10,6 +10,10 @@ namespace {
 /// Wider than any screen, and well inside Pango's fixed-point range.
 constexpr float kWidestLine = 100'000;
 constexpr const char* kDigits = "0123456789";
+constexpr const char* kSpaces = " \t\n";
+/// The fewest characters, its closing mark included, that the last line of a Japanese or Chinese paragraph
+/// holds.
+constexpr int kShortestLastLine = 4;
 
 /// The same Han character is drawn differently in each of these languages.
 std::string FontFamilies(const TextStyle& style) {
@@ -43,7 +47,40 @@ void AddSpan(PangoAttrList* list, const RichText::Span& span, const TextStyle& s
     }
 }
 
-void SetAttributes(PangoLayout* layout, const RichText& text, const TextStyle& style) {
+void KeepTogether(PangoAttrList* list, std::size_t begin, std::size_t end) {
+    Insert(list, pango_attr_allow_breaks_new(FALSE), begin, end);
+}
+
+/// Korean sets its words apart with spaces and breaks lines only there, where Pango would break between
+/// any two syllables.
+void KeepWordsWhole(PangoAttrList* list, const std::string& text) {
+    for (auto begin = text.find_first_not_of(kSpaces); begin != std::string::npos;) {
+        const auto end = std::min(text.find_first_of(kSpaces, begin), text.size());
+        KeepTogether(list, begin, end);
+        begin = text.find_first_not_of(kSpaces, end);
+    }
+}
+
+/// Japanese and Chinese break between any two characters, which can leave a paragraph's last word and its
+/// full stop alone on a line of their own.
+void KeepParagraphEndsTogether(PangoAttrList* list, const std::string& text) {
+    for (std::size_t end = 0; end <= text.size(); ++end) {
+        if (end != text.size() && text[end] != '\n') continue;
+        const char* last = text.c_str() + end;
+        for (int i = 0; i < kShortestLastLine && last > text.c_str() && last[-1] != '\n'; ++i)
+            last = g_utf8_prev_char(last);
+        if (last != text.c_str() + end) KeepTogether(list, last - text.c_str(), end);
+    }
+}
+
+/// Whether a line must be broken where it may not, as a word wider than the whole line is.
+bool IsTooWide(PangoLayout* layout) {
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    return logical.width > pango_layout_get_width(layout);
+}
+
+void SetAttributes(PangoLayout* layout, const RichText& text, const TextStyle& style, bool keepsWords) {
     PangoAttrList* list = pango_attr_list_new();
     pango_attr_list_insert(list, pango_attr_language_new(pango_language_from_string(TextLanguage().c_str())));
     // Without ligatures the caret can stand between any two letters.
@@ -55,6 +92,10 @@ void SetAttributes(PangoLayout* layout, const RichText& text, const TextStyle& s
     }
     if (style.tabularFigures) AddTabularFigures(list, text.text);
     for (const RichText::Span& span : text.spans) AddSpan(list, span, style);
+    const std::string& language = TextLanguage();
+    if (keepsWords && language.starts_with("ko")) KeepWordsWhole(list, text.text);
+    if (keepsWords && (language.starts_with("ja") || language.starts_with("zh")))
+        KeepParagraphEndsTogether(list, text.text);
     pango_layout_set_attributes(layout, list);
     pango_attr_list_unref(list);
 }
@@ -83,8 +124,10 @@ PangoLayout* SetUpPango(const RichText& text, const TextStyle& style, float maxW
     PangoLayout* layout = fonts::BlankLayout();
     pango_layout_set_text(layout, text.text.c_str(), static_cast<int>(text.text.size()));
     SetFont(layout, style);
-    SetAttributes(layout, text, style);
+    const bool wraps = style.wrap && maxWidth < kWidestLine;
+    SetAttributes(layout, text, style, wraps);
     if (maxWidth < kWidestLine) SetWidth(layout, style, maxWidth);
+    if (wraps && IsTooWide(layout)) SetAttributes(layout, text, style, false);
     return layout;
 }
 
