@@ -66,9 +66,11 @@ TEST_F(ContinuedGame, HasTheMoneyOfItsSaveAlsoWhenSavedAndContinuedAgain) {
     for (const double played : {9.3, 6.7}) {
         SCOPED_TRACE(played);
         PlayAndPause(played);
+        // A claim that runs out in the load is lost unseen.
         MyProblems::instance->AddProblem(problem_kind::kLostBaggage, 10'000, 40'000, 1, 2, 50);
         MyProblems::instance->ShowAllProblems();
-        MyProblems::instance->problems.back()->timer = 1;
+        const auto& problems = MyProblems::instance->problems;
+        (*std::ranges::find(problems, problem_kind::kLostBaggage, &Problem::id))->timer = 1;
         const Money saved = Save();
         Continue();
         EXPECT_EQ(Hub().myMoney, saved);
