@@ -40,8 +40,8 @@ void StartDay(Airplane& airplane, int day) {
 
 engine::Routine TimeController::_NextDay() {
     const int day = dayOfWeek;
-    co_await engine::EndOfFrame();
-    // The clock runs during the load, but a half-loaded world cannot be ticked.
+    // At once, since the calendar comes first in a frame: what the rest of this frame books goes into the new
+    // day's slots, which the tick would clear. A half-loaded world cannot be ticked, though.
     co_await Hub().WaitForLoad();
     engine::Guarded([&] { RunDailyTick(day); });
     StartRoutine(_GrantsShow(std::exchange(names, {}), std::exchange(summs, {})));

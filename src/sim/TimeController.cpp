@@ -9,6 +9,7 @@
 #include "engine/math/Checked.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Time.h"
+#include "sim/GameController.h"
 #include "sim/passengers/TimerPassangesThread.h"
 #include "sim/save/Records.h"
 #include "sim/save/SaveSnapshot.h"
@@ -115,7 +116,8 @@ void TimeController::Update() {
         ShowWheelSpeed();
     }
 
-    deltaTime = seconds * speed;
+    // The world waits for the end of the load, so that a continued game goes on from where it was saved.
+    deltaTime = Hub().isLoadingWait ? 0 : seconds * speed;
     dayTimer += deltaTime;
     timerUpdateLevel += deltaTime;
     if (TimerPassangesThread::instance->isCanUpdate) {

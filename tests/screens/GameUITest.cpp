@@ -5,6 +5,13 @@
 #include "app/save/PlayerSaveFile.h"
 #include "app/text/Keys.h"
 #include "app/text/LocalizationManager.h"
+#include "app/text/StringExtensions.h"
+#include "company/banks/Banks.h"
+#include "company/challenges/Chalenges.h"
+#include "company/cities/Improvements.h"
+#include "company/market/Deals.h"
+#include "company/problems/Answers.h"
+#include "company/problems/MyProblems.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/render/world/Camera.h"
@@ -192,6 +199,62 @@ TEST_F(GameUITest, APressOnTheInterfaceNeitherMeasuresNorDrawsARouteFromTheCityB
     driver::Drag(*PixelOnGlobe(hidden), *PixelOnGlobe(*open));
     EXPECT_THAT(Hub().roads, testing::IsEmpty());
     EXPECT_TRUE(builder.isMakeRoad);
+}
+
+// Some costs are booked by the worker threads, which leave the screen alone.
+TEST_F(GameUITest, TheTopBarShowsTheBalanceAfterEveryKindOfChange) {
+    City& riga = CityOf("RIX");
+    City& vilnius = CityOf("VNO");
+    AirplanePtr airplane;
+    Chalenges::Chalenge& goal = MyCompany::instance->chalenges->chalenges.front();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"purchase", [&] { airplane = deal::Buy(Hub().shopAirplanes.front()); }},
+        {"parking at a departure",
+         [&] {
+             ASSERT_TRUE(RaycastCamera::instance->PlaceRoute(airplane, riga, vilnius));
+             airplane->tempValues.timerToStartFlight = -1;
+             riga.DepartureAirplane();
+         }},
+        {"landing",
+         [&] {
+             TimeController::instance->speed = 1;
+             ASSERT_TRUE(game.RunUntil([&] { return airplane->tempValues.allFly == 1; }));
+             TimeController::instance->speed = 0;
+         }},
+        {"hotel night",
+         [&] {
+             vilnius.saved.terminal.push_back(
+                 {.t = -1, .ts = Passanger::kTransferPatience, .tr = 2, .fT = true, .p = {1}});
+             vilnius.RemoveLess0Async();
+         }},
+        {"loan", [] { Banks::instance->Take(Banks::instance->items.at(0)); }},
+        {"improvement", [&] { improve::Buy(riga, improve::Kind::Runway); }},
+        {"claim paid",
+         [&] {
+             MyProblems::instance->AddProblem(problem_kind::kLostBaggage, 10'000, 40'000, riga.id, 2, 50);
+             const auto& problems = MyProblems::instance->problems;
+             answer::First(*std::ranges::find(problems, problem_kind::kLostBaggage, &Problem::id));
+         }},
+        {"challenge award",
+         [&] {
+             goal.valueForRunTime = 1;
+             goal.saved.value = goal.valueToFinish;
+         }},
+        {"salaries of the week",
+         [this] {
+             do {
+                 TurnDay();
+             } while (TimeController::instance->dayOfWeek != 0);
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        const Money before = Hub().myMoney;
+        make();
+        game.RunFrames(1);
+        EXPECT_NE(Hub().myMoney, before);
+        EXPECT_EQ(GameUI::instance->textMyMoney->Text(), StringExtensions::ToUSD(Hub().myMoney));
+    }
 }
 
 TEST_F(GameUITest, AFailedSaveSaysSoKeepsTheReminderAndCanBeTriedAgain) {

@@ -60,6 +60,20 @@ TEST_F(CalendarTest, AWeekCostsOneSalaryAndOneLeasingRate) {
     EXPECT_EQ(Company().Get_Leasing(), 5000);
 }
 
+// The calendar comes first in a frame, so the rest of that frame books into the new day.
+TEST_F(CalendarTest, WhatIsBookedInTheFrameOfANewDayStaysInTheBooks) {
+    StartDeserted();
+    const AirplanePtr airplane = ConnectClosed(0, 1);
+    At(0).isCanDeparture = true;
+    At(0).saved.tempTimerToNextDeparture = 0;
+    const Money before = Hub().myMoney;
+    TurnDays(1);
+    ASSERT_TRUE(airplane->IsAirborne());
+    const Money parking = before - Hub().myMoney;
+    EXPECT_GT(parking, 0);
+    EXPECT_EQ(Company().Get_Revenue(), -parking);
+}
+
 TEST_F(CalendarTest, ALeasedAirplaneThatChangesItsRouteStillPaysEverySeventhDay) {
     StartDeserted();
     const AirplanePtr leased = ConnectClosed(0, 1);

@@ -192,6 +192,28 @@ TEST_F(SaveTest, ALastFlightThatEndsDuringTheLoadIsNotFollowedByAnother) {
     EXPECT_THAT(game.log.Lines(), testing::Not(testing::Contains(testing::HasSubstr("recovery"))));
 }
 
+// The world stands still until the load is over, and a continued game goes on from its save.
+TEST_F(SaveTest, AnAirplaneSavedAtTheEndOfItsPathLandsOnlyOnceTheLoadIsOver) {
+    StartDeserted();
+    const AirplanePtr airplane = game.Connect(0, 1);
+    ASSERT_TRUE(game.RunUntil([&] { return airplane->IsAirborne(); }));
+    airplane->tempValues.position = airplane->path.back();
+    airplane->tempValues.currentPoint = static_cast<int>(airplane->path.size()) - 2;
+    const std::pair saved{Hub().myMoney, Clock().dayTimer};
+    std::optional<std::pair<Money, float>> loaded;
+    game.afterEachFrame = [&] {
+        if (!loaded && GameController::instance && !Hub().isLoadingWait)
+            loaded = {Hub().myMoney, Clock().dayTimer};
+    };
+    ReloadWith([] {});
+    game.afterEachFrame = nullptr;
+
+    EXPECT_EQ(loaded, saved);
+    const AirplanePtr resumed = Hub().GetAirplaneById(airplane->id);
+    game.RunFrames(2);
+    EXPECT_EQ(resumed->tempValues.allFly, 1);
+}
+
 TEST_F(SaveTest, AFlightThatBeginsAndEndsDuringTheLoadIsSeatedAndUnloadedInTurn) {
     world.airplanes.at(0).speedReal *= 100;
     StartDeserted();

@@ -120,6 +120,8 @@ ProblemPtr MyProblems::Store(Problem problem) {
 }
 
 void MyProblems::Update() {
+    // A claim waits for the end of the load as the calendar does, or a continued game could lose it unseen.
+    if (Hub().isLoadingWait) return;
     // By index: a lost claim raises a complaint.
     for (std::size_t i = 0; i < problems.size(); ++i) {  // NOLINT(modernize-loop-convert)
         Problem& problem = *problems[i];

@@ -70,6 +70,8 @@ void CompanyPanel::Start() {
 
 void CompanyPanel::Update() {
     if (panel->IsShown()) {
+        // The refresh runs only when it is due, and the money may change meanwhile and then stand still.
+        MyCompany::instance->UpdateStat();
         if (std::exchange(RaitingPassangers::instance->canUpdate, false)) UpdateRaiting();
     } else if (!namePointHover.empty()) {
         OffPointOnGraph();

@@ -2,6 +2,7 @@
 
 #include "app/save/PlayerSave.h"
 #include "app/sound/SoundManager.h"
+#include "app/text/StringExtensions.h"
 #include "globe/routes/RaycastCamera.h"
 #include "globe/view/CityMarker.h"
 #include "screens/game/GameUI.h"
@@ -35,6 +36,9 @@ engine::Routine Hud::_RestoreFilters() {
 void Hud::LateUpdate() {
     const TimeController& clock = *TimeController::instance;
     textDate->SetText(clock.text);
+    // Parking, hotel nights and broken contracts are booked with no call to refresh the balance, some of them
+    // by the worker threads.
+    GameUI::instance->textMyMoney->SetText(StringExtensions::ToUSD(Hub().myMoney));
     bool isButtonSpeed = false;
     for (std::size_t i = 0; i < speedButtons.size(); ++i) {
         speedButtons[i]->selected = clock.speed == TimeController::kSpeeds.at(i).first;

@@ -107,7 +107,9 @@ void Airplane::Update() {
     timerActiveBody -= engine::Time::UnscaledDelta();
     Wear(hours);
     if (timerActiveBody < 0 && bodyObjectActive->IsActive()) ShowActive(false);
-    if (!isMove) return;
+    // While the clock stands still, in a pause or a load, an airplane that has just reached a point waits
+    // there.
+    if (!isMove || hours == 0) return;
     if (engine::IsSamePoint(GetTransform().localPosition, nextPoint)) {
         PassPoint();
     } else {

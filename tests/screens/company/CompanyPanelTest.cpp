@@ -1,5 +1,6 @@
 #include "app/save/PlayerSave.h"
 #include "app/text/LocalizationManager.h"
+#include "app/text/StringExtensions.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "screens/company/ChalengeItemUI.h"
@@ -77,6 +78,27 @@ TEST_F(CompanyPanelTest, ReportsEachFigureOnItsOwnLine) {
 
     driver::Click(*Report().btnCloseCompany);
     EXPECT_FALSE(GameUI::instance->IsOpenAnyPanel());
+}
+
+// An award may come just after a refresh, and then the game may stand still for a while.
+TEST_F(CompanyPanelTest, AnOpenReportCatchesUpAtItsNextRefreshWhichAPauseHoldsBack) {
+    const auto shows = [](Money balance) {
+        return Report().balance->Text() == "Balance: " + StringExtensions::ToUSD(balance);
+    };
+    Open(MainPanel::Company);
+    const Money before = Hub().myMoney;
+    Hub().Earn(250'000);
+    GameUI::UpdateMyMoney();
+    game.RunSeconds(1);
+    EXPECT_TRUE(shows(before));
+
+    GameUI::instance->Pause(true);
+    game.RunSeconds(10);
+    EXPECT_TRUE(shows(before));
+    GameUI::instance->Pause(false);
+    game.RunSeconds(3.1);
+    EXPECT_TRUE(shows(before + 250'000));
+    EXPECT_EQ(GameUI::instance->textMyMoney->Text(), StringExtensions::ToUSD(before + 250'000));
 }
 
 TEST_F(CompanyPanelTest, ANewCompanyHasNoChartYet) {
