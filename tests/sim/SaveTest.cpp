@@ -162,7 +162,7 @@ TEST_F(SaveTest, TheTotalsOfALongGameAreNoDamageAndGoOnGrowing) {
     ASSERT_TRUE(game.RunUntil([&] { return airplane->tempValues.allFlyPassangers > kCarried; }));
 }
 
-TEST_F(SaveTest, ADayThatTurnsDuringTheLoadIsTickedAfterIt) {
+TEST_F(SaveTest, ADayThatTurnsAsTheLoadEndsIsTicked) {
     StartDeserted();
     const AirplanePtr leased = TestGame::Own(0);
     leased->isLeasing = true;
@@ -175,7 +175,7 @@ TEST_F(SaveTest, ADayThatTurnsDuringTheLoadIsTickedAfterIt) {
     EXPECT_EQ(Hub().myMoney, before - 5000);
 }
 
-TEST_F(SaveTest, ALastFlightThatEndsDuringTheLoadIsNotFollowedByAnother) {
+TEST_F(SaveTest, ALastFlightThatEndsAsTheLoadEndsIsNotFollowedByAnother) {
     StartDeserted();
     const AirplanePtr leaving = game.Connect(0, 1);
     ASSERT_TRUE(game.RunUntil([&] { return leaving->IsAirborne(); }));
@@ -214,7 +214,7 @@ TEST_F(SaveTest, AnAirplaneSavedAtTheEndOfItsPathLandsOnlyOnceTheLoadIsOver) {
     EXPECT_EQ(resumed->tempValues.allFly, 1);
 }
 
-TEST_F(SaveTest, AFlightThatBeginsAndEndsDuringTheLoadIsSeatedAndUnloadedInTurn) {
+TEST_F(SaveTest, AFlightOverdueAtTheLoadIsSeatedAndUnloadedInTurn) {
     world.airplanes.at(0).speedReal *= 100;
     StartDeserted();
     const AirplanePtr airplane = game.Connect(1, 0);
