@@ -369,6 +369,7 @@ inline constexpr auto kProblemsCourt = "m_683";
 inline constexpr auto kProblemsClear = "m_684";
 inline constexpr auto kProblemsNotices = "m_685";
 inline constexpr auto kProblemsNone = "m_686";
+inline constexpr auto kProblemsNoMatch = "m_1046";
 inline constexpr auto kCourtNote = "m_687";
 inline constexpr auto kCourtNone = "m_688";
 inline constexpr auto kCourtPayAll = "m_689";

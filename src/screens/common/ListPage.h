@@ -10,16 +10,20 @@
 // The pieces of a panel that lists rows.
 namespace airline {
 
-/// `head` above a scrolling column of `rows`. The note is for its owner to show while there are none.
+/// A note across the middle of a list, hidden until its owner shows it.
+inline ui::Node ListNote(std::string key, ui::Ref<>& note) {
+    return ui::Note(std::move(key)).Centered().At(ui::Align::Stretch, ui::Align::Center).Hidden().Bind(note);
+}
+
+/// `head` above a scrolling column of `rows`, under `notes` for its owner to show while none is listed.
+inline ui::Node ListPage(ui::Node head, ui::Ref<>& rows, ui::Nodes notes) {
+    notes.insert(notes.begin(), ui::Scroll(ui::Column().Gap(8).Bind(rows)));
+    return ui::Column({std::move(head), ui::Stack(std::move(notes)).Grow()}).Gap(ui::kGap).Grow();
+}
+
+/// The same with one note, for while there are no rows.
 inline ui::Node ListPage(ui::Node head, ui::Ref<>& rows, std::string emptyKey, ui::Ref<>& emptyNote) {
-    const ui::Node note = ui::Note(std::move(emptyKey))
-                              .Centered()
-                              .At(ui::Align::Stretch, ui::Align::Center)
-                              .Hidden()
-                              .Bind(emptyNote);
-    return ui::Column({std::move(head), ui::Stack({ui::Scroll(ui::Column().Gap(8).Bind(rows)), note}).Grow()})
-        .Gap(ui::kGap)
-        .Grow();
+    return ListPage(std::move(head), rows, {ListNote(std::move(emptyKey), emptyNote)});
 }
 
 /// Makes a last row of `parent` with a `Row` on it, and the widgets that `layout` describes for it.

@@ -38,7 +38,10 @@ engine::Routine ProblemsPanel::_Start() {
 void ProblemsPanel::LateUpdate() {
     if (!panel->IsShown()) return;
     const auto isListed = [](const auto& row) { return row && row->parent->IsShown(); };
-    noteNoProblems->Show(!loading->IsShown() && std::ranges::none_of(listItems, isListed));
+    const bool listsNone = !loading->IsShown() && std::ranges::none_of(listItems, isListed);
+    // Rows that the filters hide must not read as an inbox with nothing in it.
+    noteNoProblems->Show(listsNone && listItems.empty());
+    noteNoMatch->Show(listsNone && !listItems.empty());
 }
 
 void ProblemsPanel::Open() {

@@ -28,7 +28,7 @@ public:
     /// The mark on the button that opens the panel.
     ui::Ref<> badge;
 
-    ui::Ref<> parent, loading, noteNoProblems;
+    ui::Ref<> parent, loading, noteNoProblems, noteNoMatch;
     /// The tick that says that lost cases are announced.
     ui::Ref<> toggleNotification;
     std::vector<engine::Handle<ProblemUIItem>> listItems;

@@ -113,7 +113,9 @@ void BuildProblems(GameUI& screen, const ScreenLayers& layers) {
     ui::Panel(
         {ui::Header(ui::Heading(text::kRailProblems), {NoticesSwitch(inbox), tabs},
                     ui::CloseButton([&inbox] { inbox.Close(); }).Bind(inbox.btnClose)),
-         ListPage(Filters(inbox), inbox.parent, text::kProblemsNone, inbox.noteNoProblems)
+         ListPage(Filters(inbox), inbox.parent,
+                  {ListNote(text::kProblemsNone, inbox.noteNoProblems),
+                   ListNote(text::kProblemsNoMatch, inbox.noteNoMatch)})
              .Add(ui::Spinner(32).Floating(ui::Align::Center, ui::Align::Center).Hidden().Bind(inbox.loading))
              .Bind(inbox.panelMain),
          ListPage(ui::Note(text::kCourtNote), inbox.parentCourt, text::kCourtNone, inbox.noteNoCases)

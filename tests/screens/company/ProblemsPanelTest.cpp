@@ -160,6 +160,29 @@ TEST_F(ProblemsPanelTest, FiltersCombineAndTheClearButtonSparesWhatTheyHide) {
     EXPECT_EQ(Hub().myMoney, kBalance);
 }
 
+TEST_F(ProblemsPanelTest, AnEmptyInboxAndOneThatTheFiltersEmptyEachHaveTheirOwnNote) {
+    // Whether the empty inbox's note shows, and whether the note of a search that finds nothing does.
+    const auto notes = [this] {
+        game.RunFrames(1);
+        return std::pair(driver::Shows("Nothing to answer."), driver::Shows("No problem matches."));
+    };
+    Claim("RIX");
+    Claim("VNO");
+    RevealAndOpen();
+    driver::Type(*Panel().searchPanel->field, "zzzz");
+    EXPECT_THAT(Listed(), IsEmpty());
+    EXPECT_EQ(notes(), std::pair(false, true));
+
+    driver::Click(*Panel().searchPanel->btnClear);
+    EXPECT_THAT(Listed(), ElementsAre("RIX", "VNO"));
+    EXPECT_EQ(notes(), std::pair(false, false));
+
+    // With nothing left, a search that finds nothing must not hint that something is there.
+    driver::Click("Clear the list");
+    driver::Type(*Panel().searchPanel->field, "zzzz");
+    EXPECT_EQ(notes(), std::pair(true, false));
+}
+
 TEST_F(ProblemsPanelTest, ACourtRowAsksOnlyForTheClaimsThatAreStillOpen) {
     for (const char* code : {"RIX", "VNO", "LHR"}) Claim(code);
     Inbox().AddProblem(problem_kind::kEmergency, kSettlement, kVerdict, CityOf("JFK").id, 80, 0);
