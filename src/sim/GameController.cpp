@@ -75,6 +75,10 @@ LineRoad* GameController::GetRoadById(int id) const {
     return FirstOf(roads, [id](const LineRoad& road) { return road.id() == id; });
 }
 
+LineRoad* GameController::RouteOf(const Airplane& airplane) const {
+    return airplane.roadID == 0 ? nullptr : GetRoadById(airplane.roadID);
+}
+
 LineRoad* GameController::GetSameRoad(const City& start, const City& end) const {
     return FirstOf(roads, [&](const LineRoad& road) {
         return road.saved.startCity == start.id && road.saved.endCity == end.id;

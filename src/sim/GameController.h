@@ -80,6 +80,8 @@ public:
     City& CityAt(int id) const { return *cities.at(static_cast<std::size_t>(id)); }
     City* FindCity(std::string_view airportCode) const;
     LineRoad* GetRoadById(int id) const;
+    /// The route that the airplane flies, or null where it flies none or its route is gone.
+    LineRoad* RouteOf(const Airplane& airplane) const;
     /// Only the route that was drawn in this direction.
     LineRoad* GetSameRoad(const City& start, const City& end) const;
     LineRoad* RoadBetween(const City& one, const City& other) const;
@@ -184,6 +186,8 @@ private:
     engine::Routine _DisplayLoadCity();
     engine::Routine RestoreRoads();
     void GroundStrayAirplanes() const;
+    /// Grounds the airplane where its route is gone or does not list it.
+    void KeepOnRoute(const AirplanePtr& airplane) const;
     engine::Routine FinishLoad();
     LineRoad& AddRoad(LineRoadSave record);
 

@@ -7,6 +7,7 @@
 #include "company/books/MyCompany.h"
 #include "company/problems/MyProblems.h"
 #include "scenes/game/GameScene.h"
+#include "screens/airplane/AirplanePanel.h"
 #include "screens/game/GameUI.h"
 #include "screens/pause/PauseMenu.h"
 #include "sim/GameController.h"
@@ -76,6 +77,41 @@ TEST_F(ContinuedGame, HasTheMoneyOfItsSaveAlsoWhenSavedAndContinuedAgain) {
         EXPECT_EQ(Hub().myMoney, saved);
         EXPECT_EQ(GameUI::instance->textMyMoney->Text(), StringExtensions::ToUSD(saved));
     }
+}
+
+// A fare is a float in the save, and the field takes those that a float holds exactly.
+TEST_F(ContinuedGame, KeepsAFareAtEitherEndOfTheField) {
+    game.Start(QuietWorld(), BuildGameScene);
+    const AirplanePtr airplane = game.Connect(0, 1);
+    const auto fares = [] {
+        std::vector<float> prices;
+        for (const auto& [city, ticket] : Hub().myAirplanes.at(0)->tempValues.tickets)
+            prices.push_back(ticket.previewPrice);
+        return prices;
+    };
+    const auto openFares = [](const AirplanePtr& shown) -> auto& {
+        GameUI::instance->OpenPanelAirplane(shown, false);
+        driver::Click(LocalizationManager::GetWord(text::kFlightTickets));
+        return AirplanePanel::instance->tickets->directions;
+    };
+    const std::array<std::string, 2> ends{"16777216", "-16777216"};
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        driver::Type(*openFares(airplane)[i].inputTicket, ends[i]);
+        game.RunFrames(1);
+    }
+    ASSERT_THAT(fares(), testing::ElementsAre(16'777'216.0f, -16'777'216.0f));
+    GameUI::instance->ClearScreen();
+
+    PlayAndPause(1);
+    Save();
+    Continue();
+    EXPECT_THAT(fares(), testing::ElementsAre(16'777'216.0f, -16'777'216.0f));
+    EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
+    game.RunSeconds(1);
+    // The field shows where the slider stands, and the row the price.
+    const auto& shown = openFares(Hub().myAirplanes.at(0));
+    for (const auto& [direction, price] : {std::pair{&shown[0], 16'777'216.0f}, {&shown[1], -16'777'216.0f}})
+        EXPECT_EQ(direction->ticketsCurrent->Text(), "Your price - " + StringExtensions::ToUSD(price));
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include "app/save/PlayerSaveFile.h"
 #include "app/widgets/Popup.h"
 #include "company/banks/Banks.h"
+#include "company/market/ShopAirplines.h"
 #include "company/problems/MyProblems.h"
 #include "engine/io/Files.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "game/RandomPlayer.h"
 #include "scenes/game/GameScene.h"
+#include "screens/airplane/AirplanePanel.h"
 #include "sim/save/SaveKeys.h"
 #include "sim/save/WorldSave.h"
 #include "support/game/GameScreenTest.h"
@@ -39,11 +41,13 @@ std::size_t LengthOfValue(std::string_view json) {
     return json.size();
 }
 
-/// The values by the names of their fields, so that the thousands of passengers do not draw every change.
-std::map<std::string, std::vector<Value>> ListValues() {
+/// The values by the names of their fields, so that the thousands of passengers do not draw every change. The
+/// makers' offers are many and alike, and would draw most changes of their own.
+std::map<std::string, std::vector<Value>> ListValues(bool withMakers = false) {
     std::map<std::string, std::vector<Value>> fields;
     for (const auto& key : PlayerSaveFile::Snapshot()._stringName) {
-        if (!key->starts_with(Utils::SAVE_PREFIX) || key->ends_with(save_key::kManufacturerOffers)) continue;
+        if (!key->starts_with(Utils::SAVE_PREFIX)) continue;
+        if (!withMakers && key->ends_with(save_key::kManufacturerOffers)) continue;
         const std::string json = PlayerSave::GetString(*key);
         const std::string kind = key->substr(0, key->find_first_of("0123456789"));
         const auto add = [&](const std::string& name, std::size_t start) {
@@ -135,8 +139,16 @@ protected:
             look([&] { screen.OpenMainPanel(panel); });
             ClickRows(panel);
         }
-        for (const AirplanePtr& airplane : std::vector(Hub().myAirplanes))
-            look([&] { screen.OpenPanelAirplane(airplane, false); });
+        const auto lookAt = [&](const std::vector<AirplanePtr>& airplanes, bool isOffer) {
+            for (const AirplanePtr& airplane : std::vector(airplanes)) {
+                look([&] { screen.OpenPanelAirplane(airplane, isOffer); });
+                // Pressed even where it is hidden: no airplane may have prices without a route to price.
+                look([] { AirplanePanel::instance->flight.btnTicketAirplane->Click(); });
+            }
+        };
+        lookAt(Hub().myAirplanes, false);
+        lookAt(Hub().shopAirplanes, true);
+        lookAt(ShopAirplines::instance->airplanesManufacture, true);
         for (const auto& city : Hub().cities) look([&] { screen.OpenPanelCity(*city, true); });
         screen.ClearScreen();
     }
@@ -168,7 +180,7 @@ protected:
         engine::WriteFile(PlayerSaveFile::saveFile(), sound);
         PlayerSave::Load();
         std::map<std::string, std::string> records;
-        const std::vector<Value> values = ListValues().at(field);
+        const std::vector<Value> values = ListValues(true).at(field);
         for (const Value& value : values)
             records.try_emplace(value.record, PlayerSave::GetString(value.record));
         // From the back, so that each place is still where it was found.
@@ -251,9 +263,9 @@ TEST_F(TamperedSave, SumsAtTheLimitOfTheirTypeAreSetAsideAndReported) {
     }
 }
 
-// Figures that no game could reach: an endless or oversized fraction, a record that refers to nothing, a
-// twin, a day, month or term that no calendar or bank has. Each is set aside with its own line in the log,
-// leaves every panel and row of a list working, and is not saved again.
+// Figures that no game could reach: an endless or oversized fraction, a price, cost or count below zero, a
+// record that refers to nothing, a twin, a day, month or term that no calendar or bank has. Each is set aside
+// with its own line in the log, leaves every panel and row of a list working, and is not saved again.
 TEST_F(TamperedSave, RecordsThatNoGameCouldReachAreSetAsideAndReported) {
     struct Edit {
         std::string field;
@@ -266,34 +278,78 @@ TEST_F(TamperedSave, RecordsThatNoGameCouldReachAreSetAsideAndReported) {
         std::ptrdiff_t left = 0;
     };
     const std::string infinity = "\"Infinity\"";
-    for (const Edit& edit :
-         std::vector<Edit>{{"game_city_.otherCityChance", "1e308", "out of all proportion", infinity},
-                           {"game_city_.otherCityChance", "\"NaN\"", "out of all proportion"},
-                           {"game_city_.otherCityChance", "3e38", "out of all proportion"},
-                           {"game_city_.maxPower", "1e308", "out of all proportion", infinity},
-                           {"game_city_.timerRestoreAfterHuricaneDefault", "-1e308", "out of all proportion",
-                            "\"-Infinity\""},
-                           {"game_my_airplanes.timeService", "1e308", "out of all proportion", infinity},
-                           {"game_chalenges.value", "1e308", "out of all proportion", infinity},
-                           {"game_problems.cityOrAirplaneId", "999999", "a problem has no such kind"},
-                           {"game_problems.cityOrAirplaneId", "-1", "a problem has no such kind", {}},
-                           {"game_my_airplanes.departureCityID", "4321", "no such city"},
-                           {"game_my_airplanes.destinationCityID", "999999", "no such city"},
-                           {"game_shop_airplanes.departureCityID", "4321", "no such city"},
-                           {"game_shop_airplanes.destinationCityID", "999999", "no such city"},
-                           {"game_shop_airplanes.id", "7", "same id", "7", 1},
-                           {"game_shop_airplanes.year", "99999", "build year"},
-                           {"game_shop_airplanes.year", "-100000", "build year"},
-                           {"game_company.dayOfWeek", "13", "no such day"},
-                           {"game_company.dayOfWeek", "-1", "no such day"},
-                           {"game_lawyer_stat.dayOfWeek", "13", "no such day"},
-                           {"game_city_.dayOfWeek", "7", "no such day"},
-                           {"game_my_airplanes.dayOfWeek", "-1", "no such day"},
-                           {"game_yearStatRevenue.month", "13", "no such month"},
-                           {"game_yearStatTraffic.month", "-1", "no such month"},
-                           {"game_banks.years", "99999", "no such term"},
-                           {"game_credits.years", "-100000", "no such term"},
-                           {"game_credits.years", "-1", "no such term"}}) {
+    std::vector<Edit> edits{
+        {"game_city_.otherCityChance", "1e308", "out of all proportion", infinity},
+        {"game_city_.otherCityChance", "\"NaN\"", "out of all proportion"},
+        {"game_city_.otherCityChance", "3e38", "out of all proportion"},
+        {"game_city_.maxPower", "1e308", "out of all proportion", infinity},
+        {"game_city_.timerRestoreAfterHuricaneDefault", "-1e308", "out of all proportion", "\"-Infinity\""},
+        {"game_my_airplanes.timeService", "1e308", "out of all proportion", infinity},
+        {"game_chalenges.value", "1e308", "out of all proportion", infinity},
+        {"game_problems.cityOrAirplaneId", "999999", "a problem has no such kind"},
+        {"game_problems.cityOrAirplaneId", "-1", "a problem has no such kind", {}},
+        {"game_my_airplanes.departureCityID", "4321", "no such city"},
+        {"game_my_airplanes.destinationCityID", "999999", "no such city"},
+        {"game_shop_airplanes.departureCityID", "4321", "no such city"},
+        {"game_shop_airplanes.destinationCityID", "999999", "no such city"},
+        {"game_shop_airplanes.id", "7", "same id", "7", 1},
+        {"game_shop_airplanes.year", "99999", "build year"},
+        {"game_shop_airplanes.year", "-100000", "build year"},
+        {"game_company.dayOfWeek", "13", "no such day"},
+        {"game_company.dayOfWeek", "-1", "no such day"},
+        {"game_lawyer_stat.dayOfWeek", "13", "no such day"},
+        {"game_city_.dayOfWeek", "7", "no such day"},
+        {"game_my_airplanes.dayOfWeek", "-1", "no such day"},
+        {"game_yearStatRevenue.month", "13", "no such month"},
+        {"game_yearStatTraffic.month", "-1", "no such month"},
+        {"game_banks.years", "99999", "no such term"},
+        {"game_credits.years", "-100000", "no such term"},
+        {"game_credits.years", "-1", "no such term"},
+        {"game_shop_airplanes.roadID", "-1", "is on a route"},
+        {"game_shop_airplanes.roadID", "987654", "is on a route"},
+        {"game_manufacture_airplanes.roadID", "-1", "is on a route"},
+        {"game_my_airplanes.roadID", "987654", "is not on route"},
+        {"game_my_airplanes.history",
+         R"([{"city1":4321,"city2":0,"profit":0,"profitInWeek":0,"seats":0,"description":"m_1"}])",
+         "former route"},
+        {"game_my_airplanes.tickets",
+         R"({"3":{"average":100,"minimum":100,"current":100,"cityID":4,"minimumProfit":100,"previewPrice":100}})",
+         "another route"}};
+    // The costs and terms of an airplane, whether it is the player's or on offer.
+    for (const char* list : {"game_my_airplanes", "game_shop_airplanes", "game_manufacture_airplanes"}) {
+        for (const auto& [field, spoilt] :
+             std::vector<std::pair<std::string, std::string>>{{"cost", "-2884122"},
+                                                              {"costFly", "-870"},
+                                                              {"costService", "-1"},
+                                                              {"timeService", "-0.75"},
+                                                              {"levelLeasing", "-1"},
+                                                              {"costRepaireDefault", "-616333"},
+                                                              {"rangeRepaireDefault", "-43.2"}})
+            edits.push_back({fmt::format("{}.{}", list, field), spoilt, "below zero"});
+    }
+    for (const auto& [field, spoilt] :
+         std::vector<std::pair<std::string, std::string>>{{"game_my_airplanes.priceRepair", "-50000"},
+                                                          {"game_my_airplanes.tempDaysPayLeasing", "-3"},
+                                                          {"game_my_airplanes.allFly", "-5"},
+                                                          {"game_my_airplanes.indexFuel", "-1.0"},
+                                                          {"game_my_airplanes.average", "-123.84"},
+                                                          {"game_my_airplanes.minimum", "-198.6"},
+                                                          {"game_banks.summ", "-9947000"},
+                                                          {"game_banks.percent", "-12"},
+                                                          {"game_banks.level", "-1"},
+                                                          {"game_credits.summ", "-48187000"},
+                                                          {"game_problems.count", "-12"},
+                                                          {"game_problems.countWasAdded", "-1"},
+                                                          {"game_problems.percent", "-50"},
+                                                          {"game_problems.value", "-2.5"},
+                                                          {"game_lawyer_stat.valueCourt", "-120000"},
+                                                          {"game_lawyer_stat.valueHoutel", "-4000"},
+                                                          {"game_company.buyAirplane", "-1459251"},
+                                                          {"game_company.flyingValue", "-35855"},
+                                                          {"game_company.personalsValue", "-20000"}})
+        edits.push_back({field, spoilt, "below zero"});
+
+    for (const Edit& edit : edits) {
         SCOPED_TRACE(edit.field + " = " + edit.spoilt);
         LoadWithEvery(edit.field, edit.spoilt);
         EXPECT_TRUE(game.log.Contains(edit.note));
@@ -305,7 +361,7 @@ TEST_F(TamperedSave, RecordsThatNoGameCouldReachAreSetAsideAndReported) {
         ASSERT_TRUE(game.RunUntil([] { return !PlayerSaveFile::isRunning; }));
 
         EXPECT_THAT(game.log.Errors(), testing::Each(testing::StartsWith("Damaged save")));
-        const auto saved = ListValues();
+        const auto saved = ListValues(true);
         const auto isWritten = [&edit](const Value& value) {
             return PlayerSave::GetString(value.record).substr(value.start, value.length) == edit.written;
         };

@@ -42,9 +42,9 @@ void AirplanePanel::OpenPanelAirplane(AirplanePtr airplane, bool isShop) {
 
     facts.Fill(*airplane);
     imageAirplane->sprite = engine::Sprite::File(airplane->obj->sprite);
-    imageAirplane->Parent()->EditLayout().height = isShop                  ? kPictureHeight
-                                                   : airplane->roadID != 0 ? kPictureHeightOnRoute
-                                                                           : kPictureHeightParked;
+    imageAirplane->Parent()->EditLayout().height = isShop                 ? kPictureHeight
+                                                   : IsOnRoute(*airplane) ? kPictureHeightOnRoute
+                                                                          : kPictureHeightParked;
     if (!isShop) deal::PlanRepair(*airplane);
     ShowDeals(*airplane);
     ShowRoute(*airplane);
@@ -71,10 +71,14 @@ void AirplanePanel::LateUpdate() {
     if (!panelAirplane->IsShown()) return;
     const AirplanePtr airplane = GameUI::instance->currentAirplane;
     if (!airplane) return Close();
-    if (flight.panelCurrentFly->IsShown() != (airplane->roadID != 0))
+    if (flight.panelCurrentFly->IsShown() != IsOnRoute(*airplane))
         OpenPanelAirplane(airplane, isShopAirplane);
     ShowDeals(*airplane);
     page->Show(!ShowsSheet());
+}
+
+bool AirplanePanel::IsOnRoute(const Airplane& airplane) const {
+    return !isShopAirplane && Hub().RouteOf(airplane);
 }
 
 void AirplanePanel::ShowDeals(Airplane& airplane) {
@@ -145,7 +149,7 @@ void AirplanePanel::ShowRepair(const Airplane& airplane) {
 }
 
 void AirplanePanel::ShowRoute(const Airplane& airplane) {
-    const bool isOnRoute = airplane.roadID != 0;
+    const bool isOnRoute = IsOnRoute(airplane);
     const bool isFlying = isOnRoute && Hub().GetAirplaneInRouteById(airplane.id);
     flight.panelCurrentFly->Show(isOnRoute);
     flight.panelPassangers->Show(isOnRoute);

@@ -78,6 +78,8 @@ private:
     ui::Node ChartLayout();
     ui::Node HistoryLayout();
 
+    /// Only the fleet's airplanes fly routes, and only those that are still there.
+    bool IsOnRoute(const Airplane& airplane) const;
     void ShowDeals(Airplane& airplane);
     void ShowOffer(Airplane& offer);
     void ShowOwned(Airplane& airplane);

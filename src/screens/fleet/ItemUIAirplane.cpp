@@ -42,7 +42,7 @@ void ItemUIAirplane::Set(AirplanePtr shown, bool isOffer) {
 void ItemUIAirplane::ShowMarks() {
     const auto& repair = airplane->repair;
     const bool isInService = !isShop && !repair.isRepairing;
-    imgInRoute->Show(airplane->roadID != 0);
+    imgInRoute->Show(!isShop && Hub().RouteOf(*airplane));
     imgInLeasing->Show(airplane->isLeasing);
     imageManufacture->Show(!isShop && deal::IsInWorkshop(*airplane));
     buildIcon->Show(!isShop && airplane->isManufacture);

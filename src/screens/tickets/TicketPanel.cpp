@@ -11,6 +11,7 @@
 #include "sim/GameController.h"
 #include "sim/city/City.h"
 #include "sim/routes/LineRoad.h"
+#include "sim/save/Plausible.h"
 
 namespace airline {
 namespace {
@@ -18,7 +19,8 @@ namespace {
 constexpr float kLowestSliderPrice = 10;
 constexpr float kHighestSliderMultiple = 5;
 /// A price is a float, which holds every whole number up to this one exactly, and a larger one only roughly.
-constexpr int kLargestTypedPrice = 1 << 24;
+/// A save holds no larger one either, so a typed price survives a save and a load.
+constexpr int kLargestTypedPrice = kLargestFraction;
 
 /// Whether the text is a whole number, however large.
 bool IsWholeNumber(std::string_view text) {
@@ -37,7 +39,9 @@ std::string PriceRow(std::string_view key, float price) {
 void TicketPanel::OpenTicket() {
     SoundManager::PlayClick();
     airplane_ = GameUI::instance->currentAirplane;
-    const auto road = Hub().GetRoadById(airplane_->roadID);
+    const LineRoad* road = airplane_ ? Hub().RouteOf(*airplane_) : nullptr;
+    // Without a route there are no fares to set.
+    if (!road) return panelTickets->Hide();
     Fill(directions[0], road->startCity(), road->endCity());
     Fill(directions[1], road->endCity(), road->startCity());
     panelTickets->Show();

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/io/JsonShapes.h"
+#include "sim/save/NeverNegative.h"
 
 namespace airline {
 
@@ -18,16 +19,21 @@ constexpr bool IsPlausible(Number value) {
     return value <= kLargest;
 }
 
-/// A figure with a fraction stays as far inside the range of a 32-bit whole number, since the rules turn such
-/// figures into whole ones: seats to fill, sums of money. One that is endless, or no number at all, does not.
+/// How large a figure with a fraction may be, either way: as far inside the range of a 32-bit whole number as
+/// a whole figure stays, since the rules turn such figures into whole ones (seats to fill, sums of money). A
+/// float holds every whole number up to it exactly, so it is also the bound of a fare that the player types.
+inline constexpr int kLargestFraction = 1 << (std::numeric_limits<int>::digits - kHeadroomBits);
+
+/// One that is endless, or no number at all, is not plausible either.
 template <std::floating_point Number>
 constexpr bool IsPlausible(Number value) {
-    constexpr auto kLargest = static_cast<Number>(std::numeric_limits<int>::max() >> kHeadroomBits);
+    constexpr auto kLargest = static_cast<Number>(kLargestFraction);
     return value <= kLargest && value >= -kLargest;
 }
 
 /// Sets each figure in a loaded record that no game could have reached to zero, and gives how many there
-/// were. For any thread: it touches the record alone.
+/// were: one out of all proportion, or one below zero that no rule lets fall so low. For any thread: it
+/// touches the record alone.
 template <class T>
 int ZeroImplausibleFigures(T& value) {
     if constexpr (std::same_as<T, bool> || std::is_enum_v<T> || engine::json::Text<T>) {
@@ -62,7 +68,7 @@ int ZeroImplausibleFigures(T& value) {
             found += ZeroImplausibleFigures(member);
         };
         engine::json::VisitFields(value, field);
-        return found;
+        return found + ZeroNegativeFigures(value);
     }
 }
 

@@ -15,7 +15,9 @@ void NoteDamagedRecord(std::string_view reason) {
 }
 
 void NoteImplausibleFigures(std::string_view key, int count) {
-    if (count > 0) NoteDamagedRecord(fmt::format("{} figures of {} are out of all proportion", count, key));
+    if (count > 0)
+        NoteDamagedRecord(
+            fmt::format("{} figures of {} are out of all proportion or below zero", count, key));
 }
 
 void NoteUndated(std::string_view key, std::string_view what) {

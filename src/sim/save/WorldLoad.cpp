@@ -101,6 +101,29 @@ void DropAstray(std::vector<AirplanePtr>& list) {
     if (std::erase_if(list, isOutOfTime) > 0) NoteDamagedRecord("an airplane has no such build year");
 }
 
+/// An airplane leaves the market before it joins a route, so no offer is on one.
+void KeepOffersOffRoutes(std::string_view key, std::vector<AirplanePtr>& offers) {
+    const auto isOnRoute = [](const AirplanePtr& offer) {
+        return offer->roadID != 0 || !offer->path.empty();
+    };
+    if (std::ranges::none_of(offers, isOnRoute)) return;
+    NoteDamagedRecord(fmt::format("an offer of {} is on a route", key));
+    for (const AirplanePtr& offer : offers) {
+        offer->roadID = 0;
+        offer->path.clear();
+    }
+}
+
+/// The routes that an airplane has left were between cities of this world.
+void DropHistoryOfNoCity(std::string_view key, std::vector<AirplanePtr>& list) {
+    const auto namesNoCity = [](const Airplane::History& entry) {
+        return !Hub().GetCityById(entry.city1) || !Hub().GetCityById(entry.city2);
+    };
+    std::size_t dropped = 0;
+    for (const AirplanePtr& airplane : list) dropped += std::erase_if(airplane->history, namesNoCity);
+    if (dropped > 0) NoteDamagedRecord(fmt::format("a former route in {} names no such city", key));
+}
+
 void DropUndatedDays(std::string_view key, std::vector<AirplanePtr>& list) {
     std::size_t undated = 0;
     for (const AirplanePtr& airplane : list) {
@@ -124,6 +147,15 @@ bool IsSound(const LineRoadSave& road) {
     return Hub().GetCityById(road.startCity) && Hub().GetCityById(road.endCity) &&
            road.startCity != road.endCity && road.path.size() >= 2 && road.distance >= 0 &&
            std::isfinite(road.distance) && !Hub().GetRoadById(road.id);
+}
+
+/// Tickets are priced for the two ends of the airplane's route, and an airplane leaves its tickets behind
+/// with its route.
+bool HasTicketsOfItsRoute(const Airplane& airplane, const LineRoad* road) {
+    const auto& tickets = airplane.tempValues.tickets;
+    if (tickets.empty()) return true;
+    return road && tickets.size() == 2 && tickets.contains(road->saved.startCity) &&
+           tickets.contains(road->saved.endCity);
 }
 
 /// A route that lists an airplane which is not its own would never be rid of it.
@@ -205,6 +237,8 @@ engine::Routine GameController::LoadAirplanes(const char* labelKey, const char* 
         co_await LoadRecord(key, list);
         std::erase_if(*list, std::not_fn(BindType));
         DropAstray(*list);
+        if (key != std::string_view(save_key::kFleet)) KeepOffersOffRoutes(key, *list);
+        DropHistoryOfNoCity(key, *list);
         DropUndatedDays(key, *list);
     };
     co_await LoadBlock(labelKey, engine::Keep(read), logLine);
@@ -278,17 +312,22 @@ engine::Routine GameController::RestoreRoads() {
 void GameController::GroundStrayAirplanes() const {
     for (const auto& road : std::vector(roads)) ReleaseStrangers(*road);
     for (const AirplanePtr& airplane : myAirplanes) {
-        if (airplane->roadID == 0) continue;
-        const LineRoad* road = GetRoadById(airplane->roadID);
-        if (road && Contains(road->saved.airplanes, airplane->id)) {
-            AddToRoadFix(airplane, true);
-            continue;
-        }
-        NoteDamagedRecord(fmt::format("airplane {} is not on route {}", airplane->id, airplane->roadID));
-        for (const auto& city : cities) city->Unpark(airplane->id);
-        airplane->roadID = 0;
-        CityAt(0).TakeOffAirplaneFromRoute(*airplane);
+        if (airplane->roadID != 0) KeepOnRoute(airplane);
+        const LineRoad* road = RouteOf(*airplane);
+        if (HasTicketsOfItsRoute(*airplane, road)) continue;
+        NoteDamagedRecord(fmt::format("the tickets of airplane {} are for another route", airplane->id));
+        airplane->tempValues.tickets = {};
+        if (road) City::TicketCreate(*airplane, *road);
     }
+}
+
+void GameController::KeepOnRoute(const AirplanePtr& airplane) const {
+    const LineRoad* road = GetRoadById(airplane->roadID);
+    if (road && Contains(road->saved.airplanes, airplane->id)) return AddToRoadFix(airplane, true);
+    NoteDamagedRecord(fmt::format("airplane {} is not on route {}", airplane->id, airplane->roadID));
+    for (const auto& city : cities) city->Unpark(airplane->id);
+    airplane->roadID = 0;
+    CityAt(0).TakeOffAirplaneFromRoute(*airplane);
 }
 
 engine::Routine GameController::FinishLoad() {
