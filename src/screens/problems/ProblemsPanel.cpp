@@ -38,10 +38,15 @@ engine::Routine ProblemsPanel::_Start() {
 void ProblemsPanel::LateUpdate() {
     if (!panel->IsShown()) return;
     const auto isListed = [](const auto& row) { return row && row->parent->IsShown(); };
+    // A dismissed row is gone at the end of its frame, and an answered one only tells how it ended.
+    const auto awaitsAnswer = [](const auto& row) {
+        return row && !row->Owner().IsDoomed() && row->problem->IsInInbox();
+    };
     const bool listsNone = !loading->IsShown() && std::ranges::none_of(listItems, isListed);
     // Rows that the filters hide must not read as an inbox with nothing in it.
-    noteNoProblems->Show(listsNone && listItems.empty());
-    noteNoMatch->Show(listsNone && !listItems.empty());
+    const bool hidesSome = std::ranges::any_of(listItems, awaitsAnswer);
+    noteNoProblems->Show(listsNone && !hidesSome);
+    noteNoMatch->Show(listsNone && hidesSome);
 }
 
 void ProblemsPanel::Open() {

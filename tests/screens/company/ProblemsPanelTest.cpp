@@ -181,6 +181,15 @@ TEST_F(ProblemsPanelTest, AnEmptyInboxAndOneThatTheFiltersEmptyEachHaveTheirOwnN
     driver::Click("Clear the list");
     driver::Type(*Panel().searchPanel->field, "zzzz");
     EXPECT_EQ(notes(), std::pair(true, false));
+
+    // Nor may the row of a complaint that was dismissed.
+    driver::Click(*Panel().searchPanel->btnClear);
+    Complain(problem_kind::kDearTicket, "RIX", CityOf("VNO").id);
+    Inbox().ShowAllProblems();
+    game.RunFrames(2);
+    ASSERT_THAT(Listed(), ElementsAre("RIX"));
+    driver::Click("Dismiss");
+    EXPECT_EQ(notes(), std::pair(true, false));
 }
 
 TEST_F(ProblemsPanelTest, ACourtRowAsksOnlyForTheClaimsThatAreStillOpen) {
