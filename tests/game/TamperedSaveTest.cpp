@@ -142,8 +142,11 @@ protected:
         const auto lookAt = [&](const std::vector<AirplanePtr>& airplanes, bool isOffer) {
             for (const AirplanePtr& airplane : std::vector(airplanes)) {
                 look([&] { screen.OpenPanelAirplane(airplane, isOffer); });
-                // Pressed even where it is hidden: no airplane may have prices without a route to price.
-                look([] { AirplanePanel::instance->flight.btnTicketAirplane->Click(); });
+                // Each sheet, even where its button is hidden: no airplane may have prices without a route.
+                AirplanePanel& panel = *AirplanePanel::instance;
+                for (const auto& button : {panel.flight.btnTicketAirplane, panel.flight.btnGraphAirplane,
+                                           panel.btnHistoryAirplane})
+                    look([&button] { button->Click(); });
             }
         };
         lookAt(Hub().myAirplanes, false);
