@@ -318,39 +318,38 @@ TEST_F(TamperedSave, RecordsThatNoGameCouldReachAreSetAsideAndReported) {
         {"game_my_airplanes.tickets",
          R"({"3":{"average":100,"minimum":100,"current":100,"cityID":4,"minimumProfit":100,"previewPrice":100}})",
          "another route"}};
+    using Spoilt = std::vector<std::pair<std::string, std::string>>;
+    Spoilt belowZero{{"game_my_airplanes.priceRepair", "-50000"},
+                     {"game_my_airplanes.tempDaysPayLeasing", "-3"},
+                     {"game_my_airplanes.allFly", "-5"},
+                     {"game_my_airplanes.indexFuel", "-1.0"},
+                     {"game_my_airplanes.average", "-123.84"},
+                     {"game_my_airplanes.minimum", "-198.6"},
+                     {"game_banks.summ", "-9947000"},
+                     {"game_banks.percent", "-12"},
+                     {"game_banks.level", "-1"},
+                     {"game_credits.summ", "-48187000"},
+                     {"game_problems.count", "-12"},
+                     {"game_problems.countWasAdded", "-1"},
+                     {"game_problems.percent", "-50"},
+                     {"game_problems.value", "-2.5"},
+                     {"game_lawyer_stat.valueCourt", "-120000"},
+                     {"game_lawyer_stat.valueHoutel", "-4000"},
+                     {"game_company.buyAirplane", "-1459251"},
+                     {"game_company.flyingValue", "-35855"},
+                     {"game_company.personalsValue", "-20000"}};
     // The costs and terms of an airplane, whether it is the player's or on offer.
     for (const char* list : {"game_my_airplanes", "game_shop_airplanes", "game_manufacture_airplanes"}) {
-        for (const auto& [field, spoilt] :
-             std::vector<std::pair<std::string, std::string>>{{"cost", "-2884122"},
-                                                              {"costFly", "-870"},
-                                                              {"costService", "-1"},
-                                                              {"timeService", "-0.75"},
-                                                              {"levelLeasing", "-1"},
-                                                              {"costRepaireDefault", "-616333"},
-                                                              {"rangeRepaireDefault", "-43.2"}})
-            edits.push_back({fmt::format("{}.{}", list, field), spoilt, "below zero"});
+        for (const auto& [field, spoilt] : Spoilt{{"cost", "-2884122"},
+                                                  {"costFly", "-870"},
+                                                  {"costService", "-1"},
+                                                  {"timeService", "-0.75"},
+                                                  {"levelLeasing", "-1"},
+                                                  {"costRepaireDefault", "-616333"},
+                                                  {"rangeRepaireDefault", "-43.2"}})
+            belowZero.emplace_back(fmt::format("{}.{}", list, field), spoilt);
     }
-    for (const auto& [field, spoilt] :
-         std::vector<std::pair<std::string, std::string>>{{"game_my_airplanes.priceRepair", "-50000"},
-                                                          {"game_my_airplanes.tempDaysPayLeasing", "-3"},
-                                                          {"game_my_airplanes.allFly", "-5"},
-                                                          {"game_my_airplanes.indexFuel", "-1.0"},
-                                                          {"game_my_airplanes.average", "-123.84"},
-                                                          {"game_my_airplanes.minimum", "-198.6"},
-                                                          {"game_banks.summ", "-9947000"},
-                                                          {"game_banks.percent", "-12"},
-                                                          {"game_banks.level", "-1"},
-                                                          {"game_credits.summ", "-48187000"},
-                                                          {"game_problems.count", "-12"},
-                                                          {"game_problems.countWasAdded", "-1"},
-                                                          {"game_problems.percent", "-50"},
-                                                          {"game_problems.value", "-2.5"},
-                                                          {"game_lawyer_stat.valueCourt", "-120000"},
-                                                          {"game_lawyer_stat.valueHoutel", "-4000"},
-                                                          {"game_company.buyAirplane", "-1459251"},
-                                                          {"game_company.flyingValue", "-35855"},
-                                                          {"game_company.personalsValue", "-20000"}})
-        edits.push_back({field, spoilt, "below zero"});
+    for (const auto& [field, spoilt] : belowZero) edits.push_back({field, spoilt, "below zero"});
 
     for (const Edit& edit : edits) {
         SCOPED_TRACE(edit.field + " = " + edit.spoilt);
